@@ -1,0 +1,32 @@
+// Hot paths of the hydraulic calculations. Run: build/bin/quillfen_bench
+
+#include <benchmark/benchmark.h>
+
+#include "hydraulics/flow_operations.h"
+#include "hydraulics/manning.h"
+
+namespace quillfen {
+namespace {
+
+void BM_PartFullCircleFlow(benchmark::State& state) {
+  double depth = 76;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(depth);
+    benchmark::DoNotOptimize(PartFullCircleFlow(0.013, 100, depth, 0.5, 100));
+  }
+}
+BENCHMARK(BM_PartFullCircleFlow);
+
+void BM_ComputeFlow(benchmark::State& state) {
+  const int screen = static_cast<int>(state.range(0));
+  FlowRequest request{.screen = screen,
+                      .roughnessItem = "0.013  Concrete",
+                      .entries = {.length = 100, .drop = 0.5, .diameter = 100, .width = 600,
+                                  .height = 600, .leftBank = 300, .rightBank = 300, .depth = 450}};
+  if (screen == kPipePartFull) request.entries.depth = 76;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeFlow(request));
+}
+BENCHMARK(BM_ComputeFlow)->DenseRange(kPipePartFull, kVeeChannel);
+
+}  // namespace
+}  // namespace quillfen

@@ -1,0 +1,42 @@
+#pragma once
+// What a screen operation asks the screen to do. Operations are plain
+// functions from entry values to an Outcome; the screen only applies it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quillfen {
+
+enum class MessageIcon { Warning, Information, Question, Error };
+
+struct Outcome {
+  enum class Kind {
+    Results,  // write `results` into the named result fields
+    Message,  // show `message`, then focus `focusField` (if any)
+    Beep,     // exclamation beep, nothing shown
+    Silent,   // nothing shown, no sound
+  };
+
+  Kind kind = Kind::Silent;
+  std::vector<std::pair<std::string, std::string>> results;  // object name, text
+  MessageIcon icon = MessageIcon::Warning;
+  std::string message;
+  std::string focusField;
+
+  static Outcome Silent() { return {}; }
+  static Outcome Beep() { return {.kind = Kind::Beep}; }
+  static Outcome Warning(std::string text, std::string focus) {
+    return {.kind = Kind::Message, .icon = MessageIcon::Warning, .message = std::move(text),
+            .focusField = std::move(focus)};
+  }
+
+  // The text written into a result field, or nullptr when it is not written.
+  const std::string* Result(const std::string& objectName) const {
+    for (const auto& [name, text] : results)
+      if (name == objectName) return &text;
+    return nullptr;
+  }
+};
+
+}  // namespace quillfen

@@ -1,0 +1,57 @@
+#include "app/qt_ui_services.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace quillfen {
+
+void QtUiServices::Beep() { QApplication::beep(); }
+
+Answer QtUiServices::ShowMessage(QWidget* parent, MessageIcon icon, const QString& text,
+                                 MessageButtons buttons) {
+  QMessageBox box(parent);
+  switch (icon) {
+    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); box.setWindowTitle(QStringLiteral("Warning")); break;
+    case MessageIcon::Information: box.setIcon(QMessageBox::Information); box.setWindowTitle(QStringLiteral("Information")); break;
+    case MessageIcon::Question: box.setIcon(QMessageBox::Question); box.setWindowTitle(QStringLiteral("Confirm")); break;
+    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); box.setWindowTitle(QStringLiteral("Error")); break;
+  }
+  QString shown = text;
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  box.setText(shown);
+  switch (buttons) {
+    case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+    case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+    case MessageButtons::YesNoCancel:
+      box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+      break;
+  }
+  switch (box.exec()) {
+    case QMessageBox::Yes: return Answer::Yes;
+    case QMessageBox::No: return Answer::No;
+    case QMessageBox::Cancel: return Answer::Cancel;
+    default: return buttons == MessageButtons::Ok ? Answer::Ok : Answer::Cancel;
+  }
+}
+
+int QtUiServices::RunDialog(QDialog& dialog) { return dialog.exec(); }
+
+QString QtUiServices::ChooseOpenFile(QWidget* parent, const QString& directory,
+                                     const QString& filter) {
+  return QFileDialog::getOpenFileName(parent, QString(), directory, filter);
+}
+
+QString QtUiServices::ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
+                                     const QString& filter) {
+  return QFileDialog::getSaveFileName(parent, QString(), suggestedPath, filter);
+}
+
+bool QtUiServices::OpenDocument(const QString& path) {
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+}  // namespace quillfen

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "app/ui_services.h"
+
+namespace quillfen {
+
+// The real desktop: QApplication::beep, QMessageBox, QFileDialog, QDesktopServices.
+class QtUiServices final : public UiServices {
+ public:
+  void Beep() override;
+  Answer ShowMessage(QWidget* parent, MessageIcon icon, const QString& text,
+                     MessageButtons buttons) override;
+  int RunDialog(QDialog& dialog) override;
+  QString ChooseOpenFile(QWidget* parent, const QString& directory, const QString& filter) override;
+  QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
+                         const QString& filter) override;
+  bool OpenDocument(const QString& path) override;
+};
+
+}  // namespace quillfen

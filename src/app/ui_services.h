@@ -1,0 +1,44 @@
+#pragma once
+// The one seam between the screens and everything that blocks or makes a
+// noise: the beep, message boxes, modal dialogs, file and print dialogs and
+// opening documents. The program installs the Qt implementation; tests
+// install a scripted one that records what was shown and answers by script.
+
+#include <QString>
+
+#include "app/outcome.h"
+
+class QDialog;
+class QWidget;
+
+namespace quillfen {
+
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel, Ignore };
+
+class UiServices {
+ public:
+  virtual ~UiServices() = default;
+
+  // The system's exclamation sound.
+  virtual void Beep() = 0;
+  // A modal message box; "\r" in the text breaks the line.
+  virtual Answer ShowMessage(QWidget* parent, MessageIcon icon, const QString& text,
+                             MessageButtons buttons) = 0;
+  // Runs one of our own dialogs modally and returns its result code.
+  virtual int RunDialog(QDialog& dialog) = 0;
+  // File dialogs; an empty text means the user cancelled.
+  virtual QString ChooseOpenFile(QWidget* parent, const QString& directory,
+                                 const QString& filter) = 0;
+  virtual QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
+                                 const QString& filter) = 0;
+  // Opens a document in the program the desktop associates with it.
+  virtual bool OpenDocument(const QString& path) = 0;
+};
+
+// The services in force: the Qt ones unless a test installed others.
+UiServices& Services();
+// Installs `services` (not owned); nullptr goes back to the Qt ones.
+void SetServices(UiServices* services);
+
+}  // namespace quillfen

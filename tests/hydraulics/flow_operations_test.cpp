@@ -1,0 +1,181 @@
+#include "hydraulics/flow_operations.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace quillfen {
+namespace {
+
+namespace f = flow_fields;
+using Texts = std::map<std::string, std::string>;
+
+const ChannelEntries kPipe{.length = 100, .drop = 0.5, .diameter = 100, .depth = 76};
+const ChannelEntries kTube{.length = 100, .drop = 0.5, .width = 200, .height = 100, .depth = 76};
+const ChannelEntries kTrapezoid{.length = 100, .drop = 0.5, .width = 600, .height = 600,
+                                .leftBank = 300, .rightBank = 300, .depth = 450};
+
+FlowRequest Request(int screen, ChannelEntries entries, int unit = 1, bool imperial = false) {
+  return {.screen = screen, .imperial = imperial, .roughnessItem = "0.013  Concrete",
+          .entries = entries, .resultUnitIndex = unit};
+}
+
+Texts ResultsOf(const Outcome& outcome) {
+  EXPECT_EQ(outcome.kind, Outcome::Kind::Results);
+  return Texts(outcome.results.begin(), outcome.results.end());
+}
+
+struct ExampleCase {
+  const char* name;
+  FlowRequest request;
+  Texts expected;  // every field the operation writes, nothing more
+  friend void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class FlowExampleTest : public ::testing::TestWithParam<ExampleCase> {};
+
+TEST_P(FlowExampleTest, WritesTheWorkedExample) {
+  EXPECT_EQ(ResultsOf(ComputeFlow(GetParam().request)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, FlowExampleTest,
+    ::testing::Values(
+        ExampleCase{"pipe_part_full", Request(kPipePartFull, kPipe),
+                    {{f::kArea, "0.006405"}, {f::kPerimeter, "211.765"}, {f::kRadius, "30.244"},
+                     {f::kVelocity, "0.528"}, {f::kSlope, "0.005000 (0.286°)"},
+                     {f::kSurfaceWidth, "85.417"}, {f::kFroude, "0.616 - tranqil flow"},
+                     {f::kFlow, "202.942"}}},
+        ExampleCase{"pipe_full", Request(kPipeFull, kPipe),
+                    {{f::kArea, "0.007854"}, {f::kPerimeter, "314.159"}, {f::kRadius, "25.000"},
+                     {f::kVelocity, "0.465"}, {f::kSlope, "0.005000 (0.286°)"},
+                     {f::kSurfaceWidth, "-"}, {f::kFroude, "-"}, {f::kFlow, "219.205"}}},
+        ExampleCase{"tube_part_full", Request(kRectTubePartFull, kTube),
+                    {{f::kArea, "0.015200"}, {f::kPerimeter, "352.000"}, {f::kRadius, "43.182"},
+                     {f::kVelocity, "0.670"}, {f::kSlope, "0.005000 (0.286°)"},
+                     {f::kSurfaceWidth, "200.000"}, {f::kFroude, "0.776 - tranqil flow"},
+                     {f::kFlow, "610.700"}}},
+        ExampleCase{"tube_full_leaves_width_and_froude_empty", Request(kRectTubeFull, kTube),
+                    {{f::kArea, "0.020000"}, {f::kPerimeter, "600.000"}, {f::kRadius, "33.333"},
+                     {f::kVelocity, "0.563"}, {f::kSlope, "0.005000 (0.286°)"},
+                     {f::kFlow, "676.198"}}},
+        ExampleCase{"flat_bottom_channel", Request(kFlatBottomChannel, kTrapezoid),
+                    {{f::kArea, "0.371250"}, {f::kPerimeter, "1606.231"}, {f::kRadius, "231.131"},
+                     {f::kVelocity, "2.049"}, {f::kSlope, "0.005000 (0.286°)"},
+                     {f::kSurfaceWidth, "1050.000"}, {f::kFroude, "1.100 - rapid flow"},
+                     {f::kFlow, "45635.991"}}},
+        ExampleCase{"imperial_pipe_in_gpm_usa",
+                    Request(kPipePartFull,
+                            {.length = 500, .drop = 1.5, .diameter = 4.026, .depth = 3}, 3, true),
+                    {{f::kArea, "0.070648"}, {f::kPerimeter, "8.387"}, {f::kRadius, "1.213"},
+                     {f::kVelocity, "1.359"}, {f::kSlope, "0.003000 (0.172°)"},
+                     {f::kSurfaceWidth, "3.509"}, {f::kFroude, "0.487 - tranqil flow"},
+                     {f::kFlow, "43.086"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ComputeFlow, TheResultUnitOnlyChangesTheFlow) {
+  const Texts perMinute = ResultsOf(ComputeFlow(Request(kPipePartFull, kPipe, 1)));
+  Texts perSecond = ResultsOf(ComputeFlow(Request(kPipePartFull, kPipe, 0)));
+  EXPECT_EQ(perSecond[f::kFlow], "3.382");
+  perSecond[f::kFlow] = perMinute.at(f::kFlow);
+  EXPECT_EQ(perSecond, perMinute);
+}
+
+TEST(ComputeFlow, CommaLocaleWritesCommas) {
+  FlowRequest request = Request(kPipePartFull, kPipe);
+  request.decimalSeparator = ',';
+  request.roughnessItem = "0,013  Concrete";
+  const Texts texts = ResultsOf(ComputeFlow(request));
+  EXPECT_EQ(texts.at(f::kArea), "0,006405");
+  EXPECT_EQ(texts.at(f::kFroude), "0,616 - tranqil flow");
+  EXPECT_EQ(texts.at(f::kSlope), "0,005000 (0,286°)");
+  EXPECT_EQ(texts.at(f::kFlow), "202,942");
+}
+
+TEST(ComputeFlow, DepthAboveTheSectionIsRefusedWithAWarning) {
+  ChannelEntries pipe = kPipe;
+  pipe.depth = 100.001;
+  Outcome out = ComputeFlow(Request(kPipePartFull, pipe));
+  EXPECT_EQ(out.kind, Outcome::Kind::Message);
+  EXPECT_EQ(out.icon, MessageIcon::Warning);
+  EXPECT_EQ(out.message, "The fluid depth cannot be larger than the inner diameter");
+  EXPECT_EQ(out.focusField, "FluidDepthMM_RightEdit1");
+
+  const std::pair<int, const char*> channels[] = {{kRectTubePartFull, "FluidDepthMM_RightEdit3"},
+                                                  {kRectChannel, "FluidDepthMM_RightEdit4"},
+                                                  {kFlatBottomChannel, "FluidDepthMM_RightEdit6"},
+                                                  {kVeeChannel, "FluidDepthMM_RightEdit7"}};
+  for (const auto& [screen, focus] : channels) {
+    ChannelEntries e = kTrapezoid;
+    e.depth = 601;
+    out = ComputeFlow(Request(screen, e));
+    EXPECT_EQ(out.kind, Outcome::Kind::Message) << screen;
+    EXPECT_EQ(out.message, "The fluid depth cannot be larger than the internal height");
+    EXPECT_EQ(out.focusField, focus);
+  }
+  // The depth equal to the section is fine; the running-full screens read no depth.
+  pipe.depth = 100;
+  EXPECT_EQ(ComputeFlow(Request(kPipePartFull, pipe)).kind, Outcome::Kind::Results);
+  pipe.depth = 500;
+  EXPECT_EQ(ComputeFlow(Request(kPipeFull, pipe)).kind, Outcome::Kind::Results);
+}
+
+TEST(ComputeFlow, RoughnessThatDoesNotReadBeepsAndZeroIsSilent) {
+  FlowRequest request = Request(kPipePartFull, kPipe);
+  request.roughnessItem.reset();  // empty list: no data file
+  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Beep);
+  request.roughnessItem = "Steel";
+  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Beep);
+  request.roughnessItem = "0.000  Nothing";
+  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Silent);
+  request.roughnessItem = "-0.013  Negative";
+  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Silent);
+}
+
+TEST(ComputeFlow, SlopeLimitIsInclusive) {
+  ChannelEntries e = kPipe;
+  e.drop = 173.3;
+  const Outcome atLimit = ComputeFlow(Request(kPipePartFull, e));
+  ASSERT_EQ(atLimit.kind, Outcome::Kind::Results);
+  EXPECT_EQ(*atLimit.Result(f::kSlope), "1.733000 (60.014°)");
+  e.drop = 173.31;
+  EXPECT_EQ(ComputeFlow(Request(kPipePartFull, e)).kind, Outcome::Kind::Silent);
+}
+
+TEST(ComputeFlow, ZeroDropFlowsNothing) {
+  ChannelEntries e = kPipe;
+  e.drop = 0;
+  const Outcome out = ComputeFlow(Request(kPipePartFull, e));
+  ASSERT_EQ(out.kind, Outcome::Kind::Results);
+  EXPECT_EQ(*out.Result(f::kVelocity), "0.000");
+  EXPECT_EQ(*out.Result(f::kFlow), "0.000");
+  EXPECT_EQ(*out.Result(f::kFroude), "0.000 - tranqil flow");
+  EXPECT_EQ(*out.Result(f::kSlope), "0.000000 (0.000°)");
+}
+
+TEST(ComputeFlow, EntriesThatCannotFlowShowNothingAndNeverNaN) {
+  // Such entries cannot be typed (the zero check keeps them out) but can
+  // arrive from a calculation file.
+  const std::pair<int, ChannelEntries> cases[] = {
+      {kPipePartFull, {.length = 100, .drop = 0.5, .diameter = 100, .depth = 0}},
+      {kPipePartFull, {.length = 0, .drop = 0.5, .diameter = 100, .depth = 76}},
+      {kPipePartFull, {.length = 0, .drop = 0, .diameter = 100, .depth = 76}},
+      {kPipePartFull, {.length = 100, .drop = -0.5, .diameter = 100, .depth = 76}},
+      {kPipeFull, {.length = 100, .drop = 0.5, .diameter = 0}},
+      {kRectTubeFull, {.length = 100, .drop = 0.5, .width = 0, .height = 0}},
+      {kVeeChannel, {.length = 100, .drop = 0.5, .height = 600, .leftBank = 300, .rightBank = 300, .depth = 0}},
+      {kFlatBottomChannel, {.length = 100, .drop = 0.5, .width = 600, .height = 0, .depth = -1}},
+      {kRectChannel, {.length = 100, .drop = 0.5, .width = 1e308, .height = 1e308, .depth = 1e308}},
+  };
+  for (const auto& [screen, entries] : cases) {
+    const Outcome out = ComputeFlow(Request(screen, entries));
+    EXPECT_EQ(out.kind, Outcome::Kind::Silent) << "screen " << screen;
+  }
+}
+
+TEST(ComputeFlow, ScreensWithoutAFlowDoNothing) {
+  for (int screen : {-1, 7, 13, 14}) EXPECT_EQ(ComputeFlow(Request(screen, kPipe)).kind, Outcome::Kind::Silent);
+}
+
+}  // namespace
+}  // namespace quillfen

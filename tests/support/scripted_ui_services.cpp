@@ -1,0 +1,56 @@
+#include "support/scripted_ui_services.h"
+
+#include <gtest/gtest.h>
+
+#include <QDialog>
+
+namespace quillfen::testing {
+
+ScriptedUiServices::ScriptedUiServices() { SetServices(this); }
+
+ScriptedUiServices::~ScriptedUiServices() { SetServices(nullptr); }
+
+Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString& text,
+                                       MessageButtons buttons) {
+  messages.push_back({icon, text, buttons});
+  if (buttons == MessageButtons::Ok) return Answer::Ok;
+  if (answers.empty()) {
+    ADD_FAILURE() << "unexpected question: " << text.toStdString();
+    return buttons == MessageButtons::YesNoCancel ? Answer::Cancel : Answer::No;
+  }
+  const Answer answer = answers.front();
+  answers.pop_front();
+  return answer;
+}
+
+int ScriptedUiServices::RunDialog(QDialog& dialog) {
+  if (dialogHandlers.empty()) {
+    ADD_FAILURE() << "unexpected dialog: " << dialog.objectName().toStdString();
+    return QDialog::Rejected;
+  }
+  auto handler = std::move(dialogHandlers.front());
+  dialogHandlers.pop_front();
+  return handler(dialog);
+}
+
+QString ScriptedUiServices::ChooseOpenFile(QWidget*, const QString&, const QString&) {
+  if (files.empty()) {
+    ADD_FAILURE() << "unexpected file-open dialog";
+    return {};
+  }
+  QString path = files.front();
+  files.pop_front();
+  return path;
+}
+
+QString ScriptedUiServices::ChooseSaveFile(QWidget* parent, const QString& suggested,
+                                           const QString& filter) {
+  return ChooseOpenFile(parent, suggested, filter);
+}
+
+bool ScriptedUiServices::OpenDocument(const QString& path) {
+  openedDocuments.push_back(path);
+  return true;
+}
+
+}  // namespace quillfen::testing

@@ -1,0 +1,50 @@
+#pragma once
+// A scripted stand-in for the desktop: records beeps and messages, answers
+// questions and dialogs from a queue the test fills, and fails the test when
+// something is shown that the test did not expect to answer.
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <QString>
+
+#include "app/ui_services.h"
+
+namespace quillfen::testing {
+
+struct ShownMessage {
+  MessageIcon icon;
+  QString text;
+  MessageButtons buttons;
+};
+
+class ScriptedUiServices final : public UiServices {
+ public:
+  // Installs itself for the life of the object.
+  ScriptedUiServices();
+  ~ScriptedUiServices() override;
+
+  void Beep() override { ++beeps; }
+  Answer ShowMessage(QWidget* parent, MessageIcon icon, const QString& text,
+                     MessageButtons buttons) override;
+  int RunDialog(QDialog& dialog) override;
+  QString ChooseOpenFile(QWidget* parent, const QString& directory, const QString& filter) override;
+  QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
+                         const QString& filter) override;
+  bool OpenDocument(const QString& path) override;
+
+  int beeps = 0;
+  std::vector<ShownMessage> messages;
+  std::vector<QString> openedDocuments;
+
+  // Answers to questions (Yes/No boxes), in order. An OK box needs none.
+  std::deque<Answer> answers;
+  // Handlers for modal dialogs, in order: each gets the dialog (shown
+  // modally in the real program) and returns its result code.
+  std::deque<std::function<int(QDialog&)>> dialogHandlers;
+  // Paths the file dialogs return, in order; empty text = cancelled.
+  std::deque<QString> files;
+};
+
+}  // namespace quillfen::testing

@@ -9,19 +9,27 @@
 namespace quillfen {
 
 enum class MessageIcon { Warning, Information, Question, Error };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
+enum class Answer { Ok, Yes, No, Cancel, Ignore };
+
+// Entry or result texts by object name.
+using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 
 struct Outcome {
   enum class Kind {
     Results,  // write `results` into the named result fields
-    Message,  // show `message`, then focus `focusField` (if any)
+    Message,  // show `message` with `buttons`; on Yes write `onYes` into the
+              // entry fields; then focus `focusField` (if any)
     Beep,     // exclamation beep, nothing shown
     Silent,   // nothing shown, no sound
   };
 
   Kind kind = Kind::Silent;
-  std::vector<std::pair<std::string, std::string>> results;  // object name, text
+  FieldTexts results;
   MessageIcon icon = MessageIcon::Warning;
+  MessageButtons buttons = MessageButtons::Ok;
   std::string message;
+  FieldTexts onYes;
   std::string focusField;
 
   static Outcome Silent() { return {}; }
@@ -29,6 +37,12 @@ struct Outcome {
   static Outcome Warning(std::string text, std::string focus) {
     return {.kind = Kind::Message, .icon = MessageIcon::Warning, .message = std::move(text),
             .focusField = std::move(focus)};
+  }
+
+  static Outcome Question(std::string text, FieldTexts onYes) {
+    return {.kind = Kind::Message, .icon = MessageIcon::Question,
+            .buttons = MessageButtons::YesNoCancel, .message = std::move(text),
+            .onYes = std::move(onYes)};
   }
 
   // The text written into a result field, or nullptr when it is not written.

@@ -13,9 +13,6 @@ class QWidget;
 
 namespace quillfen {
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
-enum class Answer { Ok, Yes, No, Cancel, Ignore };
-
 class UiServices {
  public:
   virtual ~UiServices() = default;

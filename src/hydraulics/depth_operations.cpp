@@ -1,0 +1,201 @@
+#include "hydraulics/depth_operations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "entry/numeric_text.h"
+#include "entry/units.h"
+#include "hydraulics/channel_screen.h"
+#include "hydraulics/manning.h"
+
+namespace quillfen {
+
+namespace {
+
+constexpr const char* kPipeTooHigh =
+    "The flowrate is too high for the size of pipe selected.\r"
+    "Reduce flow rate to maximum possible flowrate?";
+constexpr const char* kSectionTooHigh =
+    "The flowrate is too high for the size of section selected.\r"
+    "Reduce flow rate to maximum possible practical flowrate?";
+
+// How a screen checks a flow against its section before solving: the flow
+// at a reference depth (a fraction of D or H), the ratio to it that may be
+// solved, and the flow offered instead (a multiple of the reference flow).
+struct DepthScreen {
+  int screen;
+  int slot;  // index of the shape's remembered depth
+  const char* flowEntry;
+  double referenceFraction;
+  double limitRatio;
+  double offeredMultiple;
+  const char* tooHighText;
+};
+
+constexpr DepthScreen kDepthScreens[] = {
+    {kPipePartFull, 0, "FlowRateLMin_RightEdit1", 1.0, kGreatestPipeFlowRatio,
+     kGreatestPipeFlowRatio, kPipeTooHigh},
+    {kRectTubePartFull, 1, "FlowRateLMin_RightEdit3", 0.9501, 1.005, 1.0, kSectionTooHigh},
+    {kRectChannel, 2, "FlowRateLMin_RightEdit4", 0.99501, 1.005, 1.0, kSectionTooHigh},
+    {kFlatBottomChannel, 3, "FlowRateLMin_RightEdit6", 1.0, 1.005, 0.95, kSectionTooHigh},
+    {kVeeChannel, 4, "FlowRateLMin_RightEdit7", 1.0, 1.005, 0.95, kSectionTooHigh},
+};
+
+const DepthScreen* DepthScreenOf(int screen) {
+  for (const DepthScreen& s : kDepthScreens)
+    if (s.screen == screen) return &s;
+  return nullptr;
+}
+
+DepthOutcome Show(Outcome outcome) {
+  DepthOutcome d;
+  d.outcome = std::move(outcome);
+  return d;
+}
+
+// The section flow function of a screen at depth h, entries in internal units.
+double SectionFlowAt(int screen, double n, const ChannelEntries& e, double h) {
+  switch (screen) {
+    case kPipePartFull: return PartFullCircleFlow(n, e.diameter, h, e.drop, e.length);
+    case kRectTubePartFull:
+    case kRectChannel: return RectSectionFlow(n, e.width, e.height, h, e.drop, e.length);
+    case kFlatBottomChannel:
+      return FlatBottomChannelFlow(n, e.width, e.height, e.leftBank, e.rightBank, h, e.drop,
+                                   e.length);
+    case kVeeChannel:
+      return VeeChannelFlow(n, e.height, e.leftBank, e.rightBank, h, e.drop, e.length);
+    default: return 0;
+  }
+}
+
+// The depth as shown, read back, and its twin in the other unit system.
+RememberedDepth RememberShown(const std::string& depthText, bool imperial, char sep) {
+  const double shown = ReadNumericText(depthText, sep);
+  if (imperial) return {.mm = RoundToThousandth(shown * units::kMillimetresPerInch), .inches = shown};
+  return {.mm = shown, .inches = RoundToThousandth(shown / units::kMillimetresPerInch)};
+}
+
+DepthOutcome ShowDepth(const DepthRequest& request, const ChannelEntries& e, double n, double h) {
+  const SectionShape shape = ChannelScreenOf(request.screen)->shape;
+  const std::optional<ChannelFlowState> state =
+      ChannelFlowAt(shape, DimensionsOf(e), h, n, e.drop, e.length);
+  if (!state) return {};
+
+  static constexpr ResultPanelFields kPanel{
+      .area = depth_fields::kArea, .perimeter = depth_fields::kPerimeter,
+      .radius = depth_fields::kRadius, .velocity = depth_fields::kVelocity,
+      .surfaceWidth = depth_fields::kSurfaceWidth, .froude = depth_fields::kFroude,
+      .slope = depth_fields::kSlope};
+  const char sep = request.decimalSeparator;
+  std::optional<FieldTexts> texts = SectionResultTexts(kPanel, shape, *state, request.imperial, sep);
+  const std::optional<std::string> depthText =
+      FormatFieldValue(LengthForDisplay(h, request.imperial), 3, sep);
+  if (!texts || !depthText) return {};
+
+  texts->emplace_back(depth_fields::kDepth, *depthText);
+  return {.outcome = WriteFields(std::move(*texts)),
+          .remembered = RememberShown(*depthText, request.imperial, sep)};
+}
+
+}  // namespace
+
+RememberedDepth* RememberedDepths::ForScreen(int screen) {
+  const DepthScreen* s = DepthScreenOf(screen);
+  return s ? &depths_[static_cast<size_t>(s->slot)] : nullptr;
+}
+
+const RememberedDepth* RememberedDepths::ForScreen(int screen) const {
+  const DepthScreen* s = DepthScreenOf(screen);
+  return s ? &depths_[static_cast<size_t>(s->slot)] : nullptr;
+}
+
+const char* FlowEntryFieldName(int screen) {
+  const DepthScreen* s = DepthScreenOf(screen);
+  return s ? s->flowEntry : nullptr;
+}
+
+double FlowFromEntryUnit(bool imperial, int unitIndex, double value) {
+  using namespace units;
+  if (imperial) {
+    static constexpr int kCodes[] = {FlowCode(kLitresPerMinute, kCubicFeetPerSecond),
+                                     FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
+                                     FlowCode(kLitresPerMinute, kCubicFeetPerHour),
+                                     FlowCode(kLitresPerMinute, kUsGpm),
+                                     FlowCode(kLitresPerMinute, kUkGpm)};
+    if (unitIndex >= 0 && unitIndex < 5) return ConvertValue(-kCodes[unitIndex], value);
+    return value;
+  }
+  switch (unitIndex) {
+    case 0: return value * 60;
+    case 1: return value;
+    case 2: return value / 60;
+    case 3: return value * 60 * 1000;
+    case 4: return value * 1000;
+    case 5: return value / 60 * 1000;
+    default: return value;
+  }
+}
+
+std::optional<std::string> OfferedFlowText(bool imperial, int unitIndex, double litresPerMinute,
+                                           char sep) {
+  // In a coarse unit the reduction can pass zero; a flow entry never shows
+  // a negative number (its key filter refuses the sign).
+  const double offered = FlowToDisplayUnit(imperial, unitIndex, litresPerMinute) - 0.001;
+  return FormatFieldValue(std::max(offered, 0.0), 3, sep);
+}
+
+double RoundToThousandth(double value) {
+  const double scaled = value * 1000;
+  double whole = std::round(scaled);  // halves away from zero
+  if (std::fabs(scaled - std::trunc(scaled)) == 0.5 && std::fmod(whole, 2.0) != 0)
+    whole -= std::copysign(1.0, scaled);
+  return whole / 1000;
+}
+
+DepthIteration IterateDepth(const std::function<double(double)>& flowAt, double start,
+                            double target) {
+  double h = start;
+  int updates = 0;
+  for (; updates < 1001; ++updates) {
+    const double q = flowAt(h);
+    // A section that carries nothing at h has no depth for the flow (and
+    // r = 0 must not divide h).
+    if (!(q > 0) || !std::isfinite(q)) return {.depth = std::nullopt, .updates = updates};
+    const double r = q / target;
+    if (r > 0.999999 && r < 1.000001) break;
+    h = h / std::sqrt(r);
+  }
+  return {.depth = h, .updates = updates};
+}
+
+DepthOutcome ComputeDepth(const DepthRequest& request) {
+  const DepthScreen* screen = DepthScreenOf(request.screen);
+  if (!screen) return {};
+  const RoughnessReading roughness = ReadRoughness(request.roughnessItem, request.decimalSeparator);
+  if (!roughness.n) return Show(roughness.stop);
+  const double n = *roughness.n;
+
+  const ChannelEntries e = ToInternalUnits(request.entries, request.imperial);
+  const double qin = FlowFromEntryUnit(request.imperial, request.flowUnitIndex, request.flowEntry);
+  const double size = request.screen == kPipePartFull ? e.diameter : e.height;
+  const double qref = SectionFlowAt(request.screen, n, e, screen->referenceFraction * size);
+  // No reference flow: a slope beyond the limit, no drop, or entries that
+  // cannot flow. A flow of zero or less has no depth.
+  if (!(qref > 0) || !std::isfinite(qref) || !(qin > 0)) return {};
+
+  if (qin / qref > screen->limitRatio) {
+    const std::optional<std::string> offered = OfferedFlowText(
+        request.imperial, request.flowUnitIndex, screen->offeredMultiple * qref,
+        request.decimalSeparator);
+    if (!offered) return {};
+    return Show(Outcome::Question(screen->tooHighText, {{screen->flowEntry, *offered}}));
+  }
+
+  const auto flowAt = [&](double h) { return SectionFlowAt(request.screen, n, e, h); };
+  const std::optional<double> h = IterateDepth(flowAt, size / 2, qin).depth;
+  if (!h || !(*h > 0)) return {};
+  return ShowDepth(request, e, n, *h);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,99 @@
+#pragma once
+// "Water depth" on the part-full channel screens (tabs 0, 2, 4, 5 and 6):
+// the uniform-flow depth that carries a given flow rate, and the depth each
+// shape remembers for the other layouts of its screen.
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "app/outcome.h"
+#include "hydraulics/flow_operations.h"
+
+namespace quillfen {
+
+// The greatest flow of a part-full circle, near 93.8 % of its diameter, as a
+// multiple of its flow running full: the most the pipe's depth solver accepts.
+inline constexpr double kGreatestPipeFlowRatio = 1.075694;
+
+struct DepthRequest {
+  int screen = kPipePartFull;
+  bool imperial = false;
+  // Text of the selected roughness item; none when the list is empty.
+  std::optional<std::string> roughnessItem;
+  ChannelEntries entries;  // as for the flow; the depth entry is not read
+  double flowEntry = 0;    // FlowRateLMin_RightEditN as read
+  int flowUnitIndex = 1;   // index in FlowUnitComboBoxN
+  char decimalSeparator = '.';
+};
+
+// Object names of the depth results on the shared depth panel.
+namespace depth_fields {
+inline constexpr const char* kArea = "FluidCrossSection_DepthRightEdit";
+inline constexpr const char* kPerimeter = "WettedPerimeter_DepthRightEdit";
+inline constexpr const char* kRadius = "HydralicRadius_DepthRightEdit";
+inline constexpr const char* kVelocity = "FluidVelocity_DepthRightEdit";
+inline constexpr const char* kSurfaceWidth = "FluidSurfaceWidth_DepthRightEdit";
+inline constexpr const char* kFroude = "FroudeNumber_DepthRightEdit";
+inline constexpr const char* kSlope = "PipeSlope_DepthRightEdit";
+inline constexpr const char* kDepth = "WaterDepthResultRightEdit";
+}  // namespace depth_fields
+
+// The last solved depth of a shape in both unit systems; mm = 0 means none
+// has been solved yet.
+struct RememberedDepth {
+  double mm = 0;
+  double inches = 0;
+  bool operator==(const RememberedDepth&) const = default;
+};
+
+// One remembered depth per part-full shape, for the whole run of the program.
+class RememberedDepths {
+ public:
+  // The shape of a screen with a depth calculation; nullptr for any other screen.
+  RememberedDepth* ForScreen(int screen);
+  const RememberedDepth* ForScreen(int screen) const;
+
+ private:
+  std::array<RememberedDepth, 5> depths_{};
+};
+
+struct DepthOutcome {
+  Outcome outcome;
+  // Set only when a depth was solved and shown: store it for the screen.
+  std::optional<RememberedDepth> remembered;
+};
+
+// Runs the depth calculation of one screen. Shows the depth results, or asks
+// whether to reduce a flow beyond the section's capacity (on Yes the flow
+// entry is rewritten and nothing is solved), or beeps, or shows nothing. The
+// caller clears the results before applying the outcome.
+DepthOutcome ComputeDepth(const DepthRequest& request);
+
+// The flow entry (`FlowRateLMin_RightEditN`) of a screen with a depth
+// calculation; nullptr for any other screen.
+const char* FlowEntryFieldName(int screen);
+
+// A flow typed in the unit of a flow entry list, in litres per minute.
+double FlowFromEntryUnit(bool imperial, int unitIndex, double value);
+
+// The text written into a flow entry when a flow is offered: the flow in the
+// entry's unit less 0.001, with 3 decimals, never below zero.
+std::optional<std::string> OfferedFlowText(bool imperial, int unitIndex, double litresPerMinute,
+                                           char decimalSeparator);
+
+// value × 1000 to the nearest integer, halves to the even one, ÷ 1000.
+double RoundToThousandth(double value);
+
+// The fixed-point iteration h ← h / √(Q(h) / target) from `start`, ending
+// when Q(h) / target lies strictly within 0.999999 and 1.000001, or after
+// 1001 updates with the last h. No depth when a flow is zero or not finite.
+struct DepthIteration {
+  std::optional<double> depth;
+  int updates = 0;
+};
+DepthIteration IterateDepth(const std::function<double(double)>& flowAt, double start,
+                            double targetFlow);
+
+}  // namespace quillfen

@@ -1,0 +1,36 @@
+#include "hydraulics/drop_stepping.h"
+
+#include <iterator>
+
+#include "entry/numeric_text.h"
+
+namespace quillfen {
+
+const char* DropFieldName(int screen) {
+  static constexpr const char* kFields[] = {"Slope_RightEdit1", "Slope_RightEdit1",
+                                            "Slope_RightEdit3", "Slope_RightEdit3",
+                                            "Slope_RightEdit4", "Slope_RightEdit6",
+                                            "Slope_RightEdit7"};
+  if (screen < 0 || screen >= static_cast<int>(std::size(kFields))) return nullptr;
+  return kFields[screen];
+}
+
+double DropStep(int intervalMs) {
+  if (intervalMs >= 1 && intervalMs <= 10) return 0.0004;
+  if (intervalMs >= 11 && intervalMs <= 20) return 0.0002;
+  return 0.0001;
+}
+
+int NextStepInterval(int intervalMs) { return intervalMs > 10 ? intervalMs - 2 : intervalMs; }
+
+double SteppedDrop(double drop, bool up, int intervalMs) {
+  const double step = DropStep(intervalMs);
+  const double value = up ? drop + step : drop - step;
+  return value < 0 ? 0.0 : value;
+}
+
+std::optional<std::string> SteppedDropText(double drop, bool up, int intervalMs, char sep) {
+  return FormatFieldValue(SteppedDrop(drop, up, intervalMs), 4, sep);
+}
+
+}  // namespace quillfen

@@ -1,0 +1,183 @@
+#include "entry/tab_list_box.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+namespace quillfen {
+
+namespace {
+
+constexpr int kTextMargin = 2;
+// Tabs past the last stop, or in a list without stops, advance to the next
+// multiple of this many dialog units.
+constexpr int kDefaultStopSpacing = 32;
+
+bool RowBefore(const QString& a, const QString& b) {
+  const int folded = QString::compare(a, b, Qt::CaseInsensitive);
+  return folded != 0 ? folded < 0 : a < b;
+}
+
+// Draws each column of a row at its offset.
+class TabDelegate final : public QStyledItemDelegate {
+ public:
+  explicit TabDelegate(TTabListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem background = option;
+    initStyleOption(&background, index);
+    const QString text = background.text;
+    background.text.clear();
+    const QWidget* widget = option.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &background, painter, widget);
+
+    painter->save();
+    const bool selected = option.state & QStyle::State_Selected;
+    painter->setPen(option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(option.font);
+    const QStringList columns = text.split(QLatin1Char('\t'));
+    const std::vector<int> offsets = list_->ColumnOffsets(text);
+    for (int i = 0; i < columns.size(); ++i) {
+      QRect cell = option.rect.adjusted(kTextMargin + offsets[static_cast<size_t>(i)], 0, 0, 0);
+      painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, columns[i]);
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    size.setWidth(list_->RowWidth(index.data().toString()));
+    return size;
+  }
+
+ private:
+  TTabListBox* list_;
+};
+
+}  // namespace
+
+TTabListBox::TTabListBox(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new TabDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  connect(this, &QListWidget::clicked, this, &TTabListBox::rowClicked);
+  connect(this, &QListWidget::doubleClicked, this, &TTabListBox::rowDoubleClicked);
+}
+
+void TTabListBox::setSorted(bool sorted) {
+  sorted_ = sorted;
+  if (!sorted_) return;
+  std::vector<QString> rows = Rows();
+  std::stable_sort(rows.begin(), rows.end(), RowBefore);
+  ClearRows();
+  for (const QString& row : rows) addItem(row);
+}
+
+int TTabListBox::AddRow(const QString& text) {
+  int index = count();
+  if (sorted_) {
+    // After any equal rows, as a sorted list box inserts.
+    int low = 0, high = count();
+    while (low < high) {
+      const int mid = (low + high) / 2;
+      if (RowBefore(text, item(mid)->text())) {
+        high = mid;
+      } else {
+        low = mid + 1;
+      }
+    }
+    index = low;
+  }
+  insertItem(index, text);
+  return index;
+}
+
+void TTabListBox::DeleteRow(int index) {
+  if (index >= 0 && index < count()) delete takeItem(index);
+}
+
+void TTabListBox::ClearRows() { clear(); }
+
+QString TTabListBox::RowText(int index) const {
+  const QListWidgetItem* row = item(index);
+  return row ? row->text() : QString();
+}
+
+std::vector<QString> TTabListBox::Rows() const {
+  std::vector<QString> rows;
+  rows.reserve(static_cast<size_t>(count()));
+  for (int i = 0; i < count(); ++i) rows.push_back(item(i)->text());
+  return rows;
+}
+
+int TTabListBox::ItemIndex() const {
+  const int row = currentRow();
+  return row >= 0 && item(row)->isSelected() ? row : -1;
+}
+
+void TTabListBox::SetItemIndex(int index) {
+  if (index < 0 || index >= count()) {
+    setCurrentRow(-1);
+    clearSelection();
+    return;
+  }
+  setCurrentRow(index);
+  scrollToItem(item(index));
+}
+
+void TTabListBox::setTabStops(std::vector<int> stops) {
+  tabStops_ = std::move(stops);
+  scheduleDelayedItemsLayout();
+  viewport()->update();
+}
+
+int TTabListBox::NextStop(int x) const {
+  const double unit = fontMetrics().averageCharWidth() / 4.0;
+  for (int stop : tabStops_) {
+    const int pixels = static_cast<int>(stop * unit);
+    if (pixels > x) return pixels;
+  }
+  const int spacing = std::max(1, static_cast<int>(kDefaultStopSpacing * unit));
+  return (x / spacing + 1) * spacing;
+}
+
+std::vector<int> TTabListBox::ColumnOffsets(const QString& text) const {
+  std::vector<int> offsets;
+  int x = 0;
+  const QStringList columns = text.split(QLatin1Char('\t'));
+  for (int i = 0; i < columns.size(); ++i) {
+    if (i > 0) x = NextStop(x);
+    offsets.push_back(x);
+    x += fontMetrics().horizontalAdvance(columns[i]);
+  }
+  return offsets;
+}
+
+int TTabListBox::RowWidth(const QString& text) const {
+  const QStringList columns = text.split(QLatin1Char('\t'));
+  const std::vector<int> offsets = ColumnOffsets(text);
+  return 2 * kTextMargin + offsets.back() + fontMetrics().horizontalAdvance(columns.back());
+}
+
+void TTabListBox::keyPressEvent(QKeyEvent* event) {
+  const int before = currentRow();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() != before && ItemIndex() >= 0) emit rowClicked();
+}
+
+void SetTabStops(TTabListBox& list, std::initializer_list<int> positions, double scale) {
+  const int baseUnit = std::max(1, QFontMetrics(QApplication::font()).averageCharWidth());
+  std::vector<int> stops;
+  for (int position : positions)
+    stops.push_back(static_cast<int>(std::trunc(position * scale / baseUnit)));
+  list.setTabStops(std::move(stops));
+}
+
+}  // namespace quillfen

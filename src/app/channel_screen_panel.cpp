@@ -7,6 +7,7 @@
 
 #include "app/result_panels.h"
 #include "app/widgets.h"
+#include "entry/locale_settings.h"
 
 namespace quillfen {
 
@@ -43,11 +44,17 @@ ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedRes
                                    "LengthExpansionImage" + n, static_cast<int>(P::Expansion), 3);
   choices_[0]->setChecked(true);
   buildExtras();
+  SetUnitCaptions();
   restack();
 }
 
 void ChannelScreenPanel::buildExtras() {
   const QString n = QString::number(number());
+  // Length and drop are both given in metres (or feet).
+  inMetres_ = MakeLabel(this, "InMetres_Label" + n, QString(), QRect());
+  inMetres2_ = MakeLabel(this, "InMetres2_Label" + n, QString(), QRect());
+  for (QLabel* label : {inMetres_, inMetres2_}) label->setEnabled(false);
+
   useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(kRightColumn, 0, 182, 44));
   useDepthPanel_->setFrameShape(QFrame::StyledPanel);
   useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect(4, 3, 150, 16));
@@ -134,6 +141,12 @@ void ChannelScreenPanel::hideOptionalEntries() {
   changeAngle_->hide();
 }
 
+void ChannelScreenPanel::SetUnitCaptions() {
+  ScreenPanel::SetUnitCaptions();
+  const QString metres = LocaleSettings::IsUsEnglish() ? QStringLiteral("in meters") : QStringLiteral("in metres");
+  for (QLabel* label : {inMetres_, inMetres2_}) label->setText(isMetric() ? metres : QStringLiteral("in feet"));
+}
+
 ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScreen, bool ownScreen) {
   SharedResultPanels& shared = results();
   shared.HideAll();
@@ -216,6 +229,8 @@ void ChannelScreenPanel::restack() {
     if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kRightColumn + 30, y - 1);
     if (role == Role::Depth) useDepthPanel_->move(kRightColumn - 30, y - 12);
     if (role == Role::Drop) changeAngle_->move(kRightColumn + 30, y - 12);
+    if (role == Role::Length) inMetres_->setGeometry(270, y + 3, 60, 17);
+    if (role == Role::Drop) inMetres2_->setGeometry(270, y + 3, 60, 17);
     y += kRowStep;
   }
   for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {

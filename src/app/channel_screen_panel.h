@@ -22,6 +22,7 @@ class ChannelScreenPanel : public ScreenPanel {
   ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results, QWidget* parent);
 
   Calculation ShowCalculationType(int currentScreen, bool ownScreen) override;
+  void SetUnitCaptions() override;
 
   Choice choice() const;
   void setChoice(Choice choice);
@@ -51,6 +52,8 @@ class ChannelScreenPanel : public ScreenPanel {
   void restack();
 
   QRadioButton* choices_[4] = {};
+  QLabel* inMetres_ = nullptr;
+  QLabel* inMetres2_ = nullptr;
   QFrame* useDepthPanel_ = nullptr;
   QLabel* useDepthLabel_ = nullptr;
   ClickableImage* tick_ = nullptr;

@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QMenuBar>
 #include <QScreen>
@@ -16,8 +17,10 @@
 #include "app/weir_screen_panel.h"
 #include "app/widgets.h"
 #include "entry/field_io.h"
+#include "entry/locale_settings.h"
 #include "entry/right_edit.h"
 #include "entry/unit_lists.h"
+#include "hydraulics/manning_table.h"
 
 namespace quillfen {
 
@@ -177,10 +180,28 @@ void TQuillfenMainForm::RunStartUpInitialisers() {
       calculator->resultUnits()->setCurrentIndex(3);
     }
   }
+  LoadRoughnessLists();
   FillMetricFlowUnits(results_->flowResultUnits());
   results_->flowResultUnits()->setCurrentIndex(1);
   FillTemperatureList(results_->temperatures(), false);
   results_->temperatures()->setCurrentIndex(10);
+}
+
+// The roughness table is read once, beside the program, into the six lists.
+void TQuillfenMainForm::LoadRoughnessLists() {
+  const std::filesystem::path file =
+      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / kManningFileName;
+  const std::vector<std::string> items = LoadManningList(file, LocaleSettings::DecimalSeparator());
+  QStringList texts;
+  for (const std::string& item : items) texts << ToQt(item);
+  for (ScreenPanel* panel : controller_->panels()) {
+    QComboBox* list = nullptr;
+    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) list = channel->roughnessList();
+    if (auto* calculator = qobject_cast<ManningScreenPanel*>(panel)) list = calculator->roughnessList();
+    if (!list) continue;
+    list->addItems(texts);
+    list->setCurrentIndex(SelectDefaultManning(items));
+  }
 }
 
 void TQuillfenMainForm::showEvent(QShowEvent* event) {

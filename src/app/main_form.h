@@ -48,6 +48,7 @@ class TQuillfenMainForm : public QMainWindow {
   void BuildMenu();
   void BuildPanels(QWidget* client);
   void RunStartUpInitialisers();
+  void LoadRoughnessLists();
   // F8 (tag 12) and F7 (tag 144): inches to decimal feet, square inches to square feet.
   void DecimalInchKey(int tag);
   void DecimalInchTimerTimer();

@@ -44,17 +44,19 @@ ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedRes
     : ScreenPanel(spec, results, parent) {
   calculationTypePanel()->hide();
   QLabel* heading = MakeLabel(this, QStringLiteral("ManningCalculatorHeadingLabel"),
-                              QStringLiteral("Manning calculator"), QRect(330, 8, 300, 24));
+                              QStringLiteral("Manning calculator"), QRect(8, 8, 300, 26));
   QFont big = heading->font();
   big.setPixelSize(18);
   big.setBold(true);
   heading->setFont(big);
 
-  MakeLabel(this, QString(), QStringLiteral("Manning's coefficient"), QRect(8, 62, 150, 17));
+  // The list of channel materials sits beside the coefficient it fills in.
   roughness_ = new QComboBox(this);
   roughness_->setObjectName(QStringLiteral("ManningFactorComboBox15"));
   roughness_->setMaxVisibleItems(48);
-  roughness_->setGeometry(8, 82, 420, 21);
+  roughness_->setGeometry(268, 118, 440, 21);
+  findChild<QWidget*>(QStringLiteral("MetricRadioButton15"))->move(8, 52);
+  findChild<QWidget*>(QStringLiteral("ImperialRadioButton15"))->move(8, 72);
 
   // Entries in a row of columns, each headed by its caption.
   const Role entries[] = {Role::ManningN, Role::CrossSectionArea, Role::WettedPerimeter, Role::SlopeRatio};

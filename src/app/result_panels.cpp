@@ -16,15 +16,16 @@ namespace {
 
 constexpr int kRowHeight = 24;
 constexpr int kTop = 6;
-constexpr int kCaptionWidth = 112;
-constexpr int kFieldWidth = 118;
+constexpr int kCaptionWidth = 136;
+constexpr int kFieldWidth = 90;
+constexpr int kWideField = 158;  // slope and Froude texts, names
 constexpr int kPanelWidth = 308;
 
 QRect CaptionRect(int row) { return {6, kTop + 3 + row * kRowHeight, kCaptionWidth, 18}; }
 QRect FieldRect(int row, int width = kFieldWidth) {
   return {8 + kCaptionWidth, kTop + row * kRowHeight, width, 21};
 }
-QRect UnitRect(int row) { return {12 + kCaptionWidth + kFieldWidth, kTop + 3 + row * kRowHeight, 60, 18}; }
+QRect UnitRect(int row) { return {12 + kCaptionWidth + kFieldWidth, kTop + 3 + row * kRowHeight, 62, 18}; }
 
 }  // namespace
 
@@ -81,19 +82,20 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
   MakeLabel(froude, QString(), QStringLiteral("Froude number"), QRect(4, 5, 100, 18));
   auto* froudeField = new TRightEdit(froude, TRightEdit::Use::Result);
   froudeField->setObjectName("FroudeNumber" + s + "RightEdit");
-  froudeField->setGeometry(QRect(6 + kCaptionWidth, 2, 170, 21));
+  froudeField->setGeometry(QRect(5 + kCaptionWidth, 2, kWideField, 21));
   cleared_.push_back(froudeField);
   ++row;
 
   if (!depth) {
     TRightEdit* flow = AddResultRow(panel, row, QStringLiteral("Water flow rate"),
                                     QStringLiteral("WaterFlowrateResult_RightEdit"), QString());
+    flow->setGeometry(FieldRect(row));
     QFont bold = flow->font();
     bold.setBold(true);
     flow->setFont(bold);
     flowResultUnits_ = new QComboBox(panel);
     flowResultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox"));
-    flowResultUnits_->setGeometry(QRect(UnitRect(row).left() - 2, kTop + row * kRowHeight, 76, 21));
+    flowResultUnits_->setGeometry(QRect(UnitRect(row).left() - 2, kTop + row * kRowHeight, 68, 21));
     ++row;
   }
   const int buttonTop = kTop + row * kRowHeight + 8;
@@ -115,10 +117,10 @@ QFrame* SharedResultPanels::BuildVolumeWeight(QWidget* window) {
   AddResultRow(panel, 3, QString(), QStringLiteral("AnnularWeightRightEdit"), QStringLiteral("WeightUnitLabel1"), QStringLiteral("AnnularWeightLabel"));
   AddResultRow(panel, 4, QStringLiteral("Fluid weight"), QStringLiteral("FluidWeightRightEdit"), QStringLiteral("WeightUnitLabel2"), QStringLiteral("FluidWeightLabel"));
   AddResultRow(panel, 5, QStringLiteral("Total weight"), QStringLiteral("TotalWeightRightEdit"), QStringLiteral("WeightUnitLabel3"));
-  AddResultRow(panel, 6, QStringLiteral("Fluid volume"), QStringLiteral("GallonsUSARightEdit"), QString());
-  MakeLabel(panel, QString(), QStringLiteral("US gallons"), UnitRect(6));
-  AddResultRow(panel, 7, QStringLiteral("Fluid volume"), QStringLiteral("GallonsUKRightEdit"), QString());
-  MakeLabel(panel, QString(), QStringLiteral("UK gallons"), UnitRect(7));
+  AddResultRow(panel, 6, QStringLiteral("Fluid volume"), QStringLiteral("GallonsUSARightEdit"), QStringLiteral("GallonsUSAUnitLabel"));
+  panel->findChild<QLabel*>(QStringLiteral("GallonsUSAUnitLabel"))->setText(QStringLiteral("US gallons"));
+  AddResultRow(panel, 7, QStringLiteral("Fluid volume"), QStringLiteral("GallonsUKRightEdit"), QStringLiteral("GallonsUKUnitLabel"));
+  panel->findChild<QLabel*>(QStringLiteral("GallonsUKUnitLabel"))->setText(QStringLiteral("UK gallons"));
   annularVolume_ = panel->findChild<QLabel*>(QStringLiteral("AnnularVolumeLabel"));
   annularWeight_ = panel->findChild<QLabel*>(QStringLiteral("AnnularWeightLabel"));
   MakeButton(panel, QStringLiteral("CalculateVolumeWeightBitBtn"), QStringLiteral("Calculate volume && weight"),
@@ -134,14 +136,14 @@ QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
   auto* material = new QLineEdit(panel);
   material->setObjectName(QStringLiteral("ExpansionCalc_PipeMaterialEdit"));
   material->setReadOnly(true);
-  material->setGeometry(FieldRect(0, 170));
+  material->setGeometry(FieldRect(0, kWideField));
   AddResultRow(panel, 1, QStringLiteral("Length"), QStringLiteral("LengthRightEdit"), QStringLiteral("mHdLabel"));
   TRightEdit* coefficient = AddResultRow(panel, 2, QStringLiteral("Coef.  linear expansion"), QStringLiteral("Coef_RightEdit"), QStringLiteral("perDegKLabel"));
   std::erase(cleared_, coefficient);  // an edit does not clear the coefficient shown
   MakeLabel(panel, QStringLiteral("TemperatureLabel"), QStringLiteral("Temperature change"), CaptionRect(3));
   temperatures_ = new QComboBox(panel);
   temperatures_->setObjectName(QStringLiteral("TemperatureComboBox"));
-  temperatures_->setGeometry(FieldRect(3, 170));
+  temperatures_->setGeometry(FieldRect(3, kWideField));
   AddResultRow(panel, 4, QStringLiteral("Expansion"), QStringLiteral("PipeExpansionRightEdit"), QStringLiteral("mmHdLabel"));
   MakeButton(panel, QStringLiteral("CalculateExpansionBitBtn1"), QStringLiteral("Calculate expansion"),
              QRect(8, kTop + 5 * kRowHeight + 8, 180, 28));
@@ -173,11 +175,15 @@ QFrame* SharedResultPanels::BuildEmptyTime(QWidget* window) {
 }
 
 QFrame* SharedResultPanels::BuildOutlet(QWidget* window) {
-  QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(220, 129, 250, 82));
-  outletNotes_.push_back(MakeLabel(panel, QStringLiteral("OutletFlowrateLabel1"), QString(), QRect(6, 4, 240, 16)));
-  outletNotes_.push_back(MakeLabel(panel, QStringLiteral("OutletFlowrateLabel2"), QString(), QRect(6, 22, 240, 16)));
-  MakeLabel(panel, QString(), QStringLiteral("The results are applicable to fluids which have"), QRect(6, 44, 240, 16));
-  MakeLabel(panel, QString(), QStringLiteral("a viscosity and a density similar to water."), QRect(6, 60, 240, 16));
+  QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(220, 129, 256, 82));
+  outletNotes_.push_back(MakeLabel(panel, QStringLiteral("OutletFlowrateLabel1"), QString(), QRect(6, 4, 246, 16)));
+  outletNotes_.push_back(MakeLabel(panel, QStringLiteral("OutletFlowrateLabel2"), QString(), QRect(6, 22, 246, 16)));
+  for (const char* line : {"The results are applicable to fluids which have", "a viscosity and a density similar to water."}) {
+    QLabel* note = MakeLabel(panel, QString(), QLatin1String(line), QRect(6, line[0] == 'T' ? 44 : 60, 246, 16));
+    QFont small = note->font();
+    small.setPixelSize(10);
+    note->setFont(small);
+  }
   return panel;
 }
 

@@ -88,17 +88,17 @@ QColor ScreenPanel::colour() const { return FromBgr(spec_.colour); }
 
 void ScreenPanel::buildCommonControls() {
   const QString n = QString::number(spec_.number);
-  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 206, 146));
+  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 258, 146));
   calculationTypePanel_->setFrameShape(QFrame::StyledPanel);
 
   auto* unitSet = new QButtonGroup(this);
   metric_ = new QRadioButton(QStringLiteral("Metric"), this);
   metric_->setObjectName("MetricRadioButton" + n);
-  metric_->setGeometry(224, 8, 80, 20);
+  metric_->setGeometry(272, 8, 70, 20);
   metric_->setChecked(true);
   imperial_ = new QRadioButton(QStringLiteral("Imperial"), this);
   imperial_->setObjectName("ImperialRadioButton" + n);
-  imperial_->setGeometry(224, 28, 80, 20);
+  imperial_->setGeometry(272, 28, 70, 20);
   unitSet->addButton(metric_);
   unitSet->addButton(imperial_);
   connect(metric_, &QRadioButton::clicked, this, [this] { emit unitSystemClicked(false); });
@@ -113,14 +113,14 @@ void ScreenPanel::buildCommonControls() {
                 {"SaveFileBitBtn", "Save current entries", QStyle::SP_DialogSaveButton},
                 {"CopyScreenToClipboardBitBtn", "Copy screen to clipboard", QStyle::SP_FileDialogDetailedView},
                 {"PrintBitBtn", "Print screen", QStyle::SP_FileIcon}};
-    int x = 312;
+    int x = 344;
     for (const Doc& d : docs) {
-      QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 12, 30, 28));
+      QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 12, 28, 28));
       b->setIcon(style()->standardIcon(d.icon));
       b->setToolTip(QLatin1String(d.hint));
       b->setFocusPolicy(Qt::TabFocus);
       connect(b, &QPushButton::clicked, this, [this, b] { emit documentButtonClicked(b->objectName()); });
-      x += 34;
+      x += 32;
     }
     auto* star = new QLabel(this);
     star->setObjectName("RedStarDimensions_Image" + n);
@@ -311,10 +311,10 @@ QRadioButton* ScreenPanel::addCalculationType(const QString& radioName, const QS
                                               const QString& imageName, int picture, int row) {
   auto* radio = new QRadioButton(caption, calculationTypePanel_);
   radio->setObjectName(radioName);
-  radio->setGeometry(44, 8 + row * 34, 158, 22);
+  radio->setGeometry(36, 8 + row * 34, 220, 22);
   auto* image = new ClickableImage(calculationTypePanel_, imageName,
-                                   static_cast<pictures::Picture>(picture), 28);
-  image->move(8, 5 + row * 34);
+                                   static_cast<pictures::Picture>(picture), 26);
+  image->move(6, 6 + row * 34);
   connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
   // A picture chooses its type as its radio button would, and takes the focus there.
   connect(image, &ClickableImage::clicked, this, [this, radio] {

@@ -24,7 +24,7 @@ constexpr int kFieldWidth = 70;
 constexpr int kSecondColumn = 240;
 
 // Left column from top to bottom; hidden rows close up.
-constexpr Role kRowOrder[] = {Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
+constexpr Role kRowOrder[] = {Role::Frustum, Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
                               Role::LowerDiameter, Role::TopWidth,    Role::TopDepth,   Role::LowerWidth,
                               Role::LowerDepth, Role::Width,          Role::Height,     Role::Depth,
                               Role::Thickness,  Role::TankWithLid};
@@ -42,7 +42,6 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
   choices_[2] = addCalculationType("LengthExpansionRadioButton" + n, QStringLiteral("Length expansion"),
                                    "LengthExpansionImage" + n, static_cast<int>(P::Expansion), 2);
   choices_[0]->setChecked(true);
-  choices_[0]->setGeometry(choices_[0]->x(), choices_[0]->y(), 160, 22);
 
   QPushButton* material = MakeButton(group(Group::MaterialPanel), "MaterialWeightBitBtn" + n,
                                      QStringLiteral("Materials..."), QRect(150, 25, 80, 23));
@@ -63,7 +62,7 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
     if (auto* b = qobject_cast<QAbstractButton*>(control(r)))
       connect(b, &QAbstractButton::clicked, this, &ScreenPanel::calculationTypeClicked);
   if (QFrame* shapes = group(Group::ShapeChoice)) {
-    shapes->setGeometry(kSecondColumn - 14, 56, 150, 22);
+    shapes->resize(150, 22);
     const Role first = number() == 12 ? Role::Frustum : Role::Hopper;
     const Role second = number() == 12 ? Role::TrueCone : Role::Pyramid;
     control(first)->setGeometry(0, 0, 76, 22);
@@ -89,12 +88,12 @@ void VesselScreenPanel::buildOutletPanel() {
                {Role::ExitSharpEdge, "SharpeEdgeExitImage", P::ExitSharpEdge},
                {Role::ExitBorda, "BordaExitImage", P::ExitBorda}};
   for (int i = 0; i < 4; ++i) {
-    const int x = 4 + (i % 2) * 115;
+    const int x = 4 + (i % 2) * 113;
     const int y = 56 + (i / 2) * 50;
-    auto* image = new ClickableImage(outlet, QLatin1String(exits[i].image) + n, exits[i].picture, 24);
+    auto* image = new ClickableImage(outlet, QLatin1String(exits[i].image) + n, exits[i].picture, 20);
     image->move(x, y);
     auto* radio = qobject_cast<QRadioButton*>(control(exits[i].role));
-    radio->setGeometry(x + 28, y + 2, 84, 20);
+    radio->setGeometry(x + 22, y, 90, 20);
     connect(radio, &QRadioButton::clicked, this, &VesselScreenPanel::outletChosen);
     // A picture checks its exit type and takes the focus there.
     connect(image, &ClickableImage::clicked, this, [this, radio] {
@@ -181,6 +180,14 @@ ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScr
 void VesselScreenPanel::restack() {
   int y = kEntriesTop;
   for (Role role : kRowOrder) {
+    if (role == Role::Frustum) {
+      // The cone's and the hopper's shape choice opens the column.
+      if (QFrame* shapes = group(Group::ShapeChoice)) {
+        shapes->move(8, y);
+        y += kRowStep;
+      }
+      continue;
+    }
     QWidget* c = control(role);
     if (!c || c->isHidden()) continue;
     placeRow(role, 8, y, kCaptionWidth, kFieldWidth);

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "entry/numeric_text.h"
+
 namespace quillfen {
 
 namespace {
@@ -58,6 +60,24 @@ double LengthToMetres(int unit, double value) {
   static constexpr double kDivisors[] = {1.0, units::kFeetPerMetre, units::kInchesPerMetre};
   if (unit < 0 || unit > 2) unit = 0;
   return value / kDivisors[unit];
+}
+
+std::vector<std::string> FlowUnitNames(bool imperial, bool usSpelling) {
+  if (imperial) return {"cu.ft/sec", "cu.ft/min", "cu.ft/hr", "gpm-USA", "gpm-UK"};
+  const std::string litre = usSpelling ? "liter" : "litre";
+  return {litre + "/sec", litre + "/min", litre + "/hr", "m³/sec", "m³/min", "m³/hr"};
+}
+
+std::vector<std::string> TemperatureChangeNames(bool imperial, char sep) {
+  std::vector<std::string> items;
+  const int last = imperial ? 180 : 100;
+  for (int degrees = 0; degrees <= last; ++degrees) {
+    const double other = imperial ? degrees / 1.8 : degrees * 1.8;
+    const std::string otherText = FormatFixed(other, 7, 1, sep).value_or("");
+    items.push_back("   " + std::to_string(degrees) + (imperial ? " °F (" : " °C  (") + otherText +
+                    (imperial ? " °C)" : " °F)"));
+  }
+  return items;
 }
 
 }  // namespace quillfen

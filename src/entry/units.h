@@ -48,3 +48,18 @@ double ConvertValue(int code, double value);
 double LengthToMetres(int unit, double value);
 
 }  // namespace quillfen
+
+#include <string>
+#include <vector>
+
+namespace quillfen {
+
+// Items of a flow-unit list: six metric units or five imperial ones; the
+// US and Canadian spelling writes "liter".
+std::vector<std::string> FlowUnitNames(bool imperial, bool usSpelling);
+
+// Items of the temperature-change list: 0 to 100 °C or 0 to 180 °F, each
+// with the same change in the other scale.
+std::vector<std::string> TemperatureChangeNames(bool imperial, char localeSeparator);
+
+}  // namespace quillfen

@@ -1,0 +1,244 @@
+#include "app/channel_screen_panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/result_panels.h"
+#include "app/widgets.h"
+#include "entry/locale_settings.h"
+
+namespace quillfen {
+
+using screens::Group;
+using screens::Role;
+using P = pictures::Picture;
+
+namespace {
+
+constexpr int kEntriesTop = 164;
+constexpr int kRowStep = 25;
+constexpr int kRightColumn = 318;
+
+// The rows of an open-channel panel from top to bottom; a layout hides
+// some and the rest close up.
+constexpr Role kRowOrder[] = {Role::Roughness, Role::Length, Role::OuterDiameter, Role::OuterWidth,
+                              Role::OuterHeight, Role::Thickness, Role::Diameter, Role::Width,
+                              Role::Height, Role::LeftBank, Role::RightBank, Role::Depth,
+                              Role::Flow, Role::Drop};
+
+}  // namespace
+
+ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
+                                       QWidget* parent)
+    : ScreenPanel(spec, results, parent) {
+  const QString n = QString::number(number());
+  choices_[0] = addCalculationType("WaterFlowRateRadioButton" + n, QStringLiteral("Water flow rate"),
+                                   "WaterFlowRateImage" + n, static_cast<int>(P::WaterFlow), 0);
+  choices_[1] = addCalculationType("WaterDepthRadioButton" + n, QStringLiteral("Water depth"),
+                                   "WaterDepthImage" + n, static_cast<int>(P::WaterDepth), 1);
+  choices_[2] = addCalculationType("VolumeAndWeightRadioButton" + n, QStringLiteral("Volume and weight"),
+                                   "WaterVolumeImage" + n, static_cast<int>(P::Volume), 2);
+  choices_[3] = addCalculationType("LengthExpansionRadioButton" + n, QStringLiteral("Length expansion"),
+                                   "LengthExpansionImage" + n, static_cast<int>(P::Expansion), 3);
+  choices_[0]->setChecked(true);
+  buildExtras();
+  SetUnitCaptions();
+  restack();
+}
+
+void ChannelScreenPanel::buildExtras() {
+  const QString n = QString::number(number());
+  // Length and drop are both given in metres (or feet).
+  inMetres_ = MakeLabel(this, "InMetres_Label" + n, QString(), QRect());
+  inMetres2_ = MakeLabel(this, "InMetres2_Label" + n, QString(), QRect());
+  for (QLabel* label : {inMetres_, inMetres2_}) label->setEnabled(false);
+
+  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(kRightColumn, 0, 182, 44));
+  useDepthPanel_->setFrameShape(QFrame::StyledPanel);
+  useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect(4, 3, 150, 16));
+  MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label2", QStringLiteral("from 'Water depth' calculation"),
+            QRect(4, 21, 150, 16));
+  // The pipe panel's cross keeps its historical number 0.
+  const QString crossNumber = number() == 1 ? QStringLiteral("0") : n;
+  tick_ = new ClickableImage(useDepthPanel_, "WaterDepth_SmallTickImage" + n, P::Tick, 18);
+  tick_->move(160, 3);
+  cross_ = new ClickableImage(useDepthPanel_, "WaterDepth_SmallCrossImage" + crossNumber, P::Cross, 18);
+  cross_->move(160, 23);
+  useDepthPanel_->hide();
+
+  changeAngle_ = MakeFrame(this, "ChangeAngle_Panel" + n, QRect(kRightColumn, 0, 63, 44));
+  increase_ = MakeButton(changeAngle_, "AngleUp_SpeedButton" + n, QStringLiteral("Increase"), QRect(0, 0, 63, 22));
+  reduce_ = MakeButton(changeAngle_, "AngleDown_SpeedButton" + n, QStringLiteral("Reduce"), QRect(0, 22, 63, 22));
+  for (QPushButton* b : {increase_, reduce_}) b->setFocusPolicy(Qt::NoFocus);
+
+  QPushButton* material = MakeButton(group(Group::MaterialPanel), "MaterialWeightBitBtn" + n,
+                                     QStringLiteral("Materials..."), QRect(240, 25, 80, 23));
+  connect(material, &QPushButton::clicked, this, &ChannelScreenPanel::materialButtonClicked);
+  QPushButton* fluid = MakeButton(group(Group::FluidPanel), "FluidDataBitBtn" + n,
+                                  QStringLiteral("Fluids..."), QRect(240, 25, 80, 23));
+  connect(fluid, &QPushButton::clicked, this, &ChannelScreenPanel::fluidButtonClicked);
+  if (number() == 1) {
+    diameterHelper_ = MakeButton(this, QStringLiteral("ID_HelperBitBtn1"), QStringLiteral("Pipe sizes..."),
+                                 QRect(kRightColumn, 0, 90, 23));
+    connect(diameterHelper_, &QPushButton::clicked, this, &ChannelScreenPanel::diameterButtonClicked);
+  }
+  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
+    QFrame* frame = group(g);
+    frame->resize(330, 50);
+    const Role value = g == Group::MaterialPanel ? Role::MaterialDensity : Role::FluidDensity;
+    const Role name = g == Group::MaterialPanel ? Role::MaterialName : Role::FluidName;
+    placeRow(value, 0, 0);
+    placeRow(name, 0, 25, 0, 236);
+  }
+}
+
+bool ChannelScreenPanel::hasScreen(int screen) const {
+  const int part = partFullScreen();
+  return screen == part || ((number() == 1 || number() == 3) && screen == part + 1);
+}
+
+int ChannelScreenPanel::partFullScreen() const {
+  switch (number()) {
+    case 1: return 0;
+    case 3: return 2;
+    case 4: return 4;
+    case 6: return 5;
+    default: return 6;
+  }
+}
+
+QComboBox* ChannelScreenPanel::roughnessList() const {
+  return qobject_cast<QComboBox*>(control(Role::Roughness));
+}
+
+QComboBox* ChannelScreenPanel::flowUnitList() const {
+  return qobject_cast<QComboBox*>(control(Role::FlowUnit));
+}
+
+ChannelScreenPanel::Choice ChannelScreenPanel::choice() const {
+  for (int i = 0; i < 4; ++i)
+    if (choices_[i]->isChecked()) return static_cast<Choice>(i);
+  return Choice::Flow;
+}
+
+void ChannelScreenPanel::setChoice(Choice choice) { choices_[static_cast<int>(choice)]->setChecked(true); }
+
+void ChannelScreenPanel::setDepthChoiceEnabled(bool enabled) {
+  choices_[1]->setEnabled(enabled);
+  calculationTypePanel()->findChild<QLabel*>("WaterDepthImage" + QString::number(number()))->setVisible(enabled);
+}
+
+void ChannelScreenPanel::hideOptionalEntries() {
+  group(Group::MaterialPanel)->hide();
+  group(Group::FluidPanel)->hide();
+  for (Role r : {Role::Roughness, Role::OuterDiameter, Role::OuterWidth, Role::OuterHeight,
+                 Role::Thickness, Role::Depth, Role::Flow, Role::Drop})
+    setRowVisible(r, false);
+  flowUnitList()->hide();
+  useDepthPanel_->hide();
+  changeAngle_->hide();
+}
+
+void ChannelScreenPanel::SetUnitCaptions() {
+  ScreenPanel::SetUnitCaptions();
+  const QString metres = LocaleSettings::IsUsEnglish() ? QStringLiteral("in meters") : QStringLiteral("in metres");
+  for (QLabel* label : {inMetres_, inMetres2_}) label->setText(isMetric() ? metres : QStringLiteral("in feet"));
+}
+
+ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScreen, bool ownScreen) {
+  SharedResultPanels& shared = results();
+  shared.HideAll();
+  for (ResultPanel p : {ResultPanel::Flow, ResultPanel::Depth, ResultPanel::VolumeWeight, ResultPanel::Expansion})
+    shared.SetColour(p, colour());
+  hideOptionalEntries();
+  const bool pipe = number() == 1;
+  const bool tube = number() == 3;
+  shared.SetMaximumFlowButtons(pipe || tube, pipe, pipe);
+  shared.SetFroudeVisible(true);
+  shared.SetSharedUnitCaptions(isMetric());
+  if (!ownScreen) {
+    restack();
+    return Calculation::None;
+  }
+
+  shared.ClearResults();
+  const bool full = (pipe || tube) && currentScreen == partFullScreen() + 1;
+  if (full) {
+    shared.SetFroudeVisible(false);
+    if (choice() == Choice::Depth) setChoice(Choice::Flow);
+  }
+  const auto outer = [this] {
+    for (Role r : {Role::OuterDiameter, Role::OuterWidth, Role::OuterHeight, Role::Thickness})
+      setRowVisible(r, true);
+  };
+  Calculation calculation = Calculation::None;
+  switch (choice()) {
+    case Choice::Flow:
+      setRowVisible(Role::Roughness, true);
+      setRowVisible(Role::Depth, !full);
+      setRowVisible(Role::Drop, true);
+      shared.Show(ResultPanel::Flow);
+      changeAngle_->show();
+      calculation = Calculation::Flow;
+      break;
+    case Choice::Depth:
+      setRowVisible(Role::Roughness, true);
+      setRowVisible(Role::Flow, true);
+      flowUnitList()->show();
+      setRowVisible(Role::Drop, true);
+      shared.Show(ResultPanel::Depth);
+      changeAngle_->show();
+      calculation = Calculation::Depth;
+      break;
+    case Choice::VolumeWeight:
+      outer();
+      group(Group::MaterialPanel)->show();
+      setRowVisible(Role::Depth, !full);
+      group(Group::FluidPanel)->show();
+      shared.Show(ResultPanel::VolumeWeight);
+      calculation = Calculation::VolumeWeight;
+      break;
+    case Choice::Expansion:
+      outer();
+      group(Group::MaterialPanel)->show();
+      setRowVisible(Role::Depth, !full);
+      group(Group::FluidPanel)->show();
+      shared.SetColour(ResultPanel::Expansion, FromBgr(spec().colour | 0xA0A0A0));
+      shared.Show(ResultPanel::Expansion);
+      calculation = Calculation::Expansion;
+      break;
+  }
+  restack();
+  return calculation;
+}
+
+void ChannelScreenPanel::restack() {
+  int y = kEntriesTop;
+  for (Role role : kRowOrder) {
+    QWidget* c = control(role);
+    if (!c || c->isHidden()) continue;
+    if (role == Role::Roughness) {
+      placeRow(role, 8, y, 150, 300);
+    } else {
+      placeRow(role, 8, y);
+    }
+    // The flow entry's unit list sits where the flow row's unit would.
+    if (role == Role::Flow) flowUnitList()->setGeometry(248, y, 90, 21);
+    if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kRightColumn + 30, y - 1);
+    if (role == Role::Depth) useDepthPanel_->move(kRightColumn - 30, y - 12);
+    if (role == Role::Drop) changeAngle_->move(kRightColumn + 30, y - 12);
+    if (role == Role::Length) inMetres_->setGeometry(270, y + 3, 60, 17);
+    if (role == Role::Drop) inMetres2_->setGeometry(270, y + 3, 60, 17);
+    y += kRowStep;
+  }
+  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
+    QFrame* frame = group(g);
+    if (frame->isHidden()) continue;
+    frame->move(8, y + 2);
+    y += 54;
+  }
+}
+
+}  // namespace quillfen

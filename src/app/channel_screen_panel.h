@@ -1,0 +1,67 @@
+#pragma once
+// The open-channel panels: pipe (screens 0, 1), rectangular tube (2, 3),
+// rectangular channel (4), flat-bottom channel (5) and vee channel (6).
+
+#include "app/screen_panel.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace quillfen {
+
+class ClickableImage;
+
+class ChannelScreenPanel : public ScreenPanel {
+  Q_OBJECT
+
+ public:
+  enum class Choice { Flow, Depth, VolumeWeight, Expansion };
+
+  ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results, QWidget* parent);
+
+  Calculation ShowCalculationType(int currentScreen, bool ownScreen) override;
+  void SetUnitCaptions() override;
+
+  Choice choice() const;
+  void setChoice(Choice choice);
+  // The depth choice is greyed out on the running-full screens.
+  void setDepthChoiceEnabled(bool enabled);
+  // The screens of this panel: the part-full one and, for pipe and tube, the full one.
+  bool hasScreen(int screen) const;
+  int partFullScreen() const;
+
+  QComboBox* roughnessList() const;
+  QComboBox* flowUnitList() const;
+  QFrame* useDepthPanel() const { return useDepthPanel_; }
+  QLabel* useDepthLabel() const { return useDepthLabel_; }
+  ClickableImage* tickImage() const { return tick_; }
+  ClickableImage* crossImage() const { return cross_; }
+  QPushButton* increaseButton() const { return increase_; }
+  QPushButton* reduceButton() const { return reduce_; }
+
+ signals:
+  void materialButtonClicked();
+  void fluidButtonClicked();
+  void diameterButtonClicked();
+
+ private:
+  void buildExtras();
+  void hideOptionalEntries();
+  void restack();
+
+  QRadioButton* choices_[4] = {};
+  QLabel* inMetres_ = nullptr;
+  QLabel* inMetres2_ = nullptr;
+  QFrame* useDepthPanel_ = nullptr;
+  QLabel* useDepthLabel_ = nullptr;
+  ClickableImage* tick_ = nullptr;
+  ClickableImage* cross_ = nullptr;
+  QFrame* changeAngle_ = nullptr;
+  QPushButton* increase_ = nullptr;
+  QPushButton* reduce_ = nullptr;
+  QPushButton* diameterHelper_ = nullptr;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,66 @@
+#pragma once
+// The main window: tool strip, menu, the two-row tab strip, the thirteen
+// screen panels with the six shared result panels, and the timers. What the
+// screens do is the controller's; this class builds the frame and keeps
+// the window-wide keys.
+
+#include <QMainWindow>
+
+class QLabel;
+class QTimer;
+
+namespace quillfen {
+
+class ScreenController;
+class SharedResultPanels;
+class TwoRowTabBar;
+
+class TQuillfenMainForm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TQuillfenMainForm(QWidget* parent = nullptr);
+  ~TQuillfenMainForm() override;
+
+  ScreenController& screens() { return *controller_; }
+  SharedResultPanels& results() { return *results_; }
+  TwoRowTabBar& tabs() { return *tabs_; }
+  QLabel* filenameLabel() const { return filenameLabel_; }
+
+  // Restores, raises and activates the window (a second start asked for it).
+  void BringToFront();
+
+  static QString Caption();
+
+ signals:
+  void termsRequested();
+  void helpRequested();
+  void aboutRequested();
+  void estimateLimitationsRequested();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormShow();
+  void BuildToolStrip(QWidget* client);
+  void BuildMenu();
+  void BuildPanels(QWidget* client);
+  void RunStartUpInitialisers();
+  void LoadRoughnessLists();
+  // F8 (tag 12) and F7 (tag 144): inches to decimal feet, square inches to square feet.
+  void DecimalInchKey(int tag);
+  void DecimalInchTimerTimer();
+
+  SharedResultPanels* results_ = nullptr;
+  TwoRowTabBar* tabs_ = nullptr;
+  ScreenController* controller_ = nullptr;
+  QLabel* filenameLabel_ = nullptr;
+  QTimer* splashTimer_ = nullptr;
+  QTimer* pipeAngleTimer_ = nullptr;
+  QTimer* decimalInchTimer_ = nullptr;
+  bool shown_ = false;
+};
+
+}  // namespace quillfen

@@ -1,0 +1,97 @@
+#include "app/manning_screen_panel.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/widgets.h"
+#include "entry/right_edit.h"
+
+namespace quillfen {
+
+using screens::Role;
+
+namespace {
+
+constexpr const char* kNotes[] = {
+    "Notes:",
+    "Open-channel flow occurs when a liquid flows due to gravity.",
+    "Usually the flowing liquid has a free surface, as in a channel, flume or partially full pipe.",
+    "The liquid is not under pressure, other than atmospheric pressure.",
+    "Many formulae have been developed to estimate the flow rate in open-channels.",
+    "The manning formula has become widely accepted as the usual method of estimating flow rate..",
+    "The manning formula uses a coefficient to correct for the type of channel in use.",
+    "The cross-sectional area  of the flow, the wetted perimeter of the flow and the slope ratio must be calculated.",
+    "The results are more accurate if the flow cross-section, velocity, depth and slope are constant (steady flow)..",
+    "The flow rate estimates are applicable to water or fluids similar to water.",
+};
+
+struct Result {
+  const char* field;
+  const char* heading;
+  const char* unitLabel;
+};
+constexpr Result kResults[] = {
+    {"HydralicRadius_RightEdit15", "Hydralic radius", "HydralicRadiusUnitLabel15"},
+    {"FluidVelocity_RightEdit15", "Fluid velocity", "FluidVelocityUnitLabel15"},
+    {"WaterFlowRate_RightEdit15", "Water flow rate", nullptr},
+};
+
+}  // namespace
+
+ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
+                                       QWidget* parent)
+    : ScreenPanel(spec, results, parent) {
+  calculationTypePanel()->hide();
+  QLabel* heading = MakeLabel(this, QStringLiteral("ManningCalculatorHeadingLabel"),
+                              QStringLiteral("Manning calculator"), QRect(8, 8, 300, 26));
+  QFont big = heading->font();
+  big.setPixelSize(18);
+  big.setBold(true);
+  heading->setFont(big);
+
+  // The list of channel materials sits beside the coefficient it fills in.
+  roughness_ = new QComboBox(this);
+  roughness_->setObjectName(QStringLiteral("ManningFactorComboBox15"));
+  roughness_->setMaxVisibleItems(48);
+  roughness_->setGeometry(268, 118, 440, 21);
+  findChild<QWidget*>(QStringLiteral("MetricRadioButton15"))->move(8, 52);
+  findChild<QWidget*>(QStringLiteral("ImperialRadioButton15"))->move(8, 72);
+
+  // Entries in a row of columns, each headed by its caption.
+  const Role entries[] = {Role::ManningN, Role::CrossSectionArea, Role::WettedPerimeter, Role::SlopeRatio};
+  for (int i = 0; i < 4; ++i) placeRow(entries[i], 8, 118 + i * 26, 160, 90);
+  for (int i = 0; i < 3; ++i) {
+    const Result& r = kResults[i];
+    const int y = 228 + i * 26;
+    MakeLabel(this, QString(), QLatin1String(r.heading), QRect(8, y + 3, 156, 17));
+    auto* edit = new TRightEdit(this, TRightEdit::Use::Result);
+    edit->setObjectName(QLatin1String(r.field));
+    edit->setGeometry(168, y, 110, 21);
+    if (r.unitLabel) MakeLabel(this, QLatin1String(r.unitLabel), QString(), QRect(284, y + 3, 60, 17));
+  }
+  resultUnits_ = new QComboBox(this);
+  resultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox15"));
+  resultUnits_->setGeometry(284, 280, 90, 21);
+  calculate_ = MakeButton(this, QStringLiteral("CalculateWaterFlowRateBitBtn15"),
+                          QStringLiteral("Calculate water flow rate"), QRect(8, 312, 180, 28));
+  for (int i = 0; i < 10; ++i)
+    MakeLabel(this, "Label" + QString::number(i + 1), QLatin1String(kNotes[i]), QRect(8, 350 + i * 13, 770, 13));
+  SetUnitCaptions();
+  // The form's first velocity caption; the unit switch writes "m/sec".
+  findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15"))->setText(QStringLiteral("m/s"));
+}
+
+void ManningScreenPanel::SetUnitCaptions() {
+  ScreenPanel::SetUnitCaptions();
+  if (auto* radius = findChild<QLabel*>(QStringLiteral("HydralicRadiusUnitLabel15")))
+    radius->setText(isMetric() ? QStringLiteral("m") : QStringLiteral("ft"));
+  if (auto* velocity = findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15")))
+    velocity->setText(isMetric() ? QStringLiteral("m/sec") : QStringLiteral("ft/sec"));
+}
+
+void ManningScreenPanel::ClearResults() {
+  for (const Result& r : kResults) findChild<TRightEdit*>(QLatin1String(r.field))->clear();
+}
+
+}  // namespace quillfen

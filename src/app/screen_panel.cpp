@@ -1,0 +1,328 @@
+#include "app/screen_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QStyle>
+
+#include "app/result_panels.h"
+#include "app/widgets.h"
+#include "entry/field_io.h"
+#include "entry/right_edit.h"
+
+namespace quillfen {
+
+using screens::FieldSpec;
+using screens::Group;
+using screens::Kind;
+using screens::Role;
+
+namespace {
+
+const char* DiagramName(int panel) {
+  switch (panel) {
+    case 1: return "PipeCalculationDataImage";
+    case 3: return "RectSectCalculationDataImage";
+    case 4: return "RectChannelCalculationDataImage";
+    case 6: return "FlatBottomChannelCalculationDataImage";
+    case 7: return "VeeChannelCalculationDataImage";
+    case 8: return "RectTankCalculationImage";
+    case 9: return "CircularTankCalculationImage";
+    case 10: return "CylinderTankCalculationImage";
+    case 11: return "SphereCalculationImage";
+    case 12: return "ConeCalculationImage";
+    case 13: return "HopperCalculationImage";
+    case 14: return "WeirCalculationImage";
+    default: return nullptr;
+  }
+}
+
+QString GroupName(Group group, int panel) {
+  const QString n = QString::number(panel);
+  switch (group) {
+    case Group::MaterialPanel: return "PipeMaterialDensityPanel" + n;
+    case Group::FluidPanel: return "FluidDensityPanel" + n;
+    case Group::OutletPanel: return "OutletDataPanel" + n;
+    case Group::PipeLengthPanel: return "PipeLengthPanel" + n;
+    case Group::ShapeChoice: return "ShapeChoicePanel" + n;
+    case Group::RectangularWeirInput: return QStringLiteral("RectangularWeirInputPanel");
+    case Group::TriangularWeirInput: return QStringLiteral("TriangularWeirInputPanel");
+    default: return {};
+  }
+}
+
+// Radio buttons that exclude each other share a set.
+int RadioSet(Role role) {
+  switch (role) {
+    case Role::OutletCircular:
+    case Role::OutletSquare: return 1;
+    case Role::ExitRounded:
+    case Role::ExitSquareEdge:
+    case Role::ExitSharpEdge:
+    case Role::ExitBorda: return 2;
+    case Role::Frustum:
+    case Role::TrueCone:
+    case Role::Hopper:
+    case Role::Pyramid: return 3;
+    default: return 4;  // weir types
+  }
+}
+
+}  // namespace
+
+ScreenPanel::ScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
+                         QWidget* parent)
+    : QFrame(parent), spec_(spec), results_(results) {
+  setObjectName(QLatin1String(spec.panelName));
+  SetBackground(this, colour());
+  resize(788, 485);
+  buildCommonControls();
+  rows_.reserve(spec.fields.size());
+  for (const FieldSpec& field : spec.fields) buildRow(field);
+}
+
+QColor ScreenPanel::colour() const { return FromBgr(spec_.colour); }
+
+void ScreenPanel::buildCommonControls() {
+  const QString n = QString::number(spec_.number);
+  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 258, 146));
+  calculationTypePanel_->setFrameShape(QFrame::StyledPanel);
+
+  auto* unitSet = new QButtonGroup(this);
+  metric_ = new QRadioButton(QStringLiteral("Metric"), this);
+  metric_->setObjectName("MetricRadioButton" + n);
+  metric_->setGeometry(272, 8, 70, 20);
+  metric_->setChecked(true);
+  imperial_ = new QRadioButton(QStringLiteral("Imperial"), this);
+  imperial_->setObjectName("ImperialRadioButton" + n);
+  imperial_->setGeometry(272, 28, 70, 20);
+  unitSet->addButton(metric_);
+  unitSet->addButton(imperial_);
+  connect(metric_, &QRadioButton::clicked, this, [this] { emit unitSystemClicked(false); });
+  connect(imperial_, &QRadioButton::clicked, this, [this] { emit unitSystemClicked(true); });
+
+  if (spec_.number != 15) {
+    struct Doc {
+      const char* name;
+      const char* hint;
+      QStyle::StandardPixmap icon;
+    } docs[] = {{"LoadFileBitBtn", "Open file", QStyle::SP_DialogOpenButton},
+                {"SaveFileBitBtn", "Save current entries", QStyle::SP_DialogSaveButton},
+                {"CopyScreenToClipboardBitBtn", "Copy screen to clipboard", QStyle::SP_FileDialogDetailedView},
+                {"PrintBitBtn", "Print screen", QStyle::SP_FileIcon}};
+    int x = 344;
+    for (const Doc& d : docs) {
+      QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 12, 28, 28));
+      b->setIcon(style()->standardIcon(d.icon));
+      b->setToolTip(QLatin1String(d.hint));
+      b->setFocusPolicy(Qt::TabFocus);
+      connect(b, &QPushButton::clicked, this, [this, b] { emit documentButtonClicked(b->objectName()); });
+      x += 32;
+    }
+    auto* star = new QLabel(this);
+    star->setObjectName("RedStarDimensions_Image" + n);
+    star->setPixmap(pictures::Draw(pictures::Picture::RedStar, 12));
+    star->setGeometry(8, 464, 14, 14);
+    dimensionsLabel_ = MakeLabel(this, "DimensionsInMMLabel" + n,
+                                 spec_.number == 14 ? QStringLiteral("depth in mm")
+                                                    : QStringLiteral("dimensions in mm"),
+                                 QRect(26, 463, 200, 16));
+  }
+  if (const char* name = DiagramName(spec_.number)) {
+    diagram_ = MakeLabel(this, QLatin1String(name), QString(), QRect(476, 8, 304, 150));
+    diagram_->setFrameShape(QFrame::StyledPanel);
+  }
+}
+
+QWidget* ScreenPanel::parentFor(Group group) {
+  if (group == Group::Entries || group == Group::Hidden) return this;
+  if (group == Group::WeirTypes) return calculationTypePanel_;
+  for (const auto& [g, frame] : groups_)
+    if (g == group) return frame;
+  QFrame* frame = MakeFrame(this, GroupName(group, spec_.number), QRect());
+  groups_.emplace_back(group, frame);
+  return frame;
+}
+
+QButtonGroup* ScreenPanel::radioSetFor(Role role) {
+  const int set = RadioSet(role);
+  for (const auto& [s, g] : radioSets_)
+    if (s == set) return g;
+  auto* g = new QButtonGroup(this);
+  radioSets_.emplace_back(set, g);
+  return g;
+}
+
+void ScreenPanel::buildRow(const FieldSpec& field) {
+  QWidget* parent = parentFor(field.group);
+  Row row{&field};
+  const QString name = QLatin1String(field.name);
+  const QString start = field.metricStart ? QString::fromUtf8(field.metricStart) : QString();
+  switch (field.kind) {
+    case Kind::Entry:
+    case Kind::Carrier:
+    case Kind::Display: {
+      const auto use = field.kind == Kind::Entry     ? TRightEdit::Use::Entry
+                       : field.kind == Kind::Carrier ? TRightEdit::Use::Carrier
+                                                     : TRightEdit::Use::Result;
+      auto* edit = new TRightEdit(parent, use);
+      edit->setObjectName(name);
+      edit->setText(NormalizeDecimalSeparator(start));
+      edit->setMayBeZero(field.mayBeZero);
+      if (use == TRightEdit::Use::Entry) connectEntry(edit);
+      row.control = edit;
+      break;
+    }
+    case Kind::Name:
+    case Kind::HiddenName: {
+      auto* edit = new QLineEdit(start, parent);
+      edit->setObjectName(name);
+      if (field.kind == Kind::HiddenName) edit->hide();
+      row.control = edit;
+      break;
+    }
+    case Kind::Radio: {
+      auto* radio = new QRadioButton(QString::fromUtf8(field.caption), parent);
+      radio->setObjectName(name);
+      radioSetFor(field.role)->addButton(radio);
+      radio->setChecked(start == QLatin1String("1"));
+      row.control = radio;
+      break;
+    }
+    case Kind::Check: {
+      auto* check = new QCheckBox(QString::fromUtf8(field.caption), parent);
+      check->setObjectName(name);
+      check->setChecked(start == QLatin1String("1"));
+      row.control = check;
+      break;
+    }
+    case Kind::List: {
+      auto* list = new QComboBox(parent);
+      list->setObjectName(name);
+      list->setMaxVisibleItems(48);
+      row.control = list;
+      break;
+    }
+  }
+  const bool labelled = field.kind == Kind::Entry || field.kind == Kind::Display ||
+                        (field.kind == Kind::List && *field.caption);
+  if (labelled) {
+    row.caption = MakeLabel(parent, QString::fromStdString(screens::CaptionLabelName(field)),
+                            QString::fromUtf8(field.caption), QRect());
+  }
+  if (field.unit != screens::Unit::None) {
+    row.unit = MakeLabel(parent, QString::fromStdString(screens::UnitLabelName(field)),
+                         QString::fromUtf8(screens::UnitCaption(field.unit, false)), QRect());
+    if (field.unit == screens::Unit::Millimetres && field.group == Group::Entries) {
+      // The red marker beside a field measured in millimetres (or inches).
+      row.marker = new QLabel(parent);
+      row.marker->setPixmap(pictures::Draw(pictures::Picture::RedStar, 10));
+    }
+  }
+  rows_.push_back(row);
+}
+
+void ScreenPanel::connectEntry(TRightEdit* field) {
+  connect(field, &TRightEdit::textChanged, this, [this, field] { emit entryChanged(field); });
+  connect(field, &TRightEdit::keyTyped, this, [this] { emit entryKeyTyped(); });
+  connect(field, &TRightEdit::entered, this, [this, field] { emit entryEntered(field); });
+  connect(field, &TRightEdit::exited, this, [this, field](bool zero) { emit entryExited(field, zero); });
+}
+
+void ScreenPanel::placeRow(Role role, int x, int y, int captionWidth, int fieldWidth) {
+  const Row* r = row(role);
+  if (!r) return;
+  const int h = 21;
+  if (r->caption) r->caption->setGeometry(x, y + 3, captionWidth - 4, 17);
+  const int fx = r->caption ? x + captionWidth : x;
+  const bool wide = r->spec->kind == Kind::Name || r->spec->kind == Kind::Radio ||
+                    r->spec->kind == Kind::Check;
+  r->control->setGeometry(fx, y, wide ? std::max(fieldWidth, 120) : fieldWidth, h);
+  if (r->unit) r->unit->setGeometry(fx + fieldWidth + 4, y + 3, 56, 17);
+  if (r->marker) r->marker->setGeometry(fx - 12, y + 5, 10, 10);
+}
+
+const ScreenPanel::Row* ScreenPanel::row(Role role) const {
+  for (const Row& r : rows_)
+    if (r.spec->role == role) return &r;
+  return nullptr;
+}
+
+QWidget* ScreenPanel::control(Role role) const {
+  const Row* r = row(role);
+  return r ? r->control : nullptr;
+}
+
+TRightEdit* ScreenPanel::entry(Role role) const { return qobject_cast<TRightEdit*>(control(role)); }
+
+double ScreenPanel::value(Role role) const { return ReadFieldValue(control(role)); }
+
+QString ScreenPanel::text(Role role) const {
+  auto* edit = qobject_cast<QLineEdit*>(control(role));
+  return edit ? edit->text() : QString();
+}
+
+bool ScreenPanel::isChecked(Role role) const {
+  auto* button = qobject_cast<QAbstractButton*>(control(role));
+  return button && button->isChecked();
+}
+
+void ScreenPanel::setRowVisible(Role role, bool visible) {
+  const Row* r = row(role);
+  if (!r) return;
+  for (QWidget* w : {static_cast<QWidget*>(r->caption), r->control, static_cast<QWidget*>(r->unit),
+                     static_cast<QWidget*>(r->marker)})
+    if (w) w->setVisible(visible);
+}
+
+QFrame* ScreenPanel::group(Group group) const {
+  for (const auto& [g, frame] : groups_)
+    if (g == group) return frame;
+  return nullptr;
+}
+
+std::vector<TRightEdit*> ScreenPanel::entryFields() const {
+  std::vector<TRightEdit*> fields;
+  for (const Row& r : rows_)
+    if (r.spec->kind == Kind::Entry) fields.push_back(static_cast<TRightEdit*>(r.control));
+  return fields;
+}
+
+void ScreenPanel::setMetric(bool metric) {
+  isMetric_ = metric;
+  (metric ? metric_ : imperial_)->setChecked(true);
+  SetUnitCaptions();
+}
+
+void ScreenPanel::SetUnitCaptions() {
+  for (const Row& r : rows_)
+    if (r.unit) r.unit->setText(QString::fromUtf8(screens::UnitCaption(r.spec->unit, !isMetric_)));
+  if (dimensionsLabel_) {
+    const bool weir = spec_.number == 14;
+    dimensionsLabel_->setText(isMetric_ ? (weir ? "depth in mm" : "dimensions in mm")
+                                        : (weir ? "depth in inches" : "dimensions in inches"));
+  }
+}
+
+QRadioButton* ScreenPanel::addCalculationType(const QString& radioName, const QString& caption,
+                                              const QString& imageName, int picture, int row) {
+  auto* radio = new QRadioButton(caption, calculationTypePanel_);
+  radio->setObjectName(radioName);
+  radio->setGeometry(36, 8 + row * 34, 220, 22);
+  auto* image = new ClickableImage(calculationTypePanel_, imageName,
+                                   static_cast<pictures::Picture>(picture), 26);
+  image->move(6, 6 + row * 34);
+  connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
+  // A picture chooses its type as its radio button would, and takes the focus there.
+  connect(image, &ClickableImage::clicked, this, [this, radio] {
+    radio->setChecked(true);
+    radio->setFocus(Qt::MouseFocusReason);
+    emit calculationTypeClicked();
+  });
+  return radio;
+}
+
+}  // namespace quillfen

@@ -1,0 +1,111 @@
+#pragma once
+// A calculation screen's panel, built from its table of fields: every
+// control of the table with its caption and unit label, the unit-system
+// radio buttons, the document buttons, the calculation-type group and the
+// diagram. The kinds of screen (channels, vessels, weir, Manning
+// calculator) add their own controls and lay them out.
+
+#include <vector>
+
+#include <QFrame>
+
+#include "app/screen_tables.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace quillfen {
+
+class SharedResultPanels;
+class TRightEdit;
+
+class ScreenPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  ScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results, QWidget* parent);
+
+  const screens::PanelSpec& spec() const { return spec_; }
+  int number() const { return spec_.number; }
+  QColor colour() const;
+
+  // The unit system the entries are in.
+  bool isMetric() const { return isMetric_; }
+  void setMetric(bool metric);
+
+  // Controls of the table by role; nullptr when the panel has no such role.
+  QWidget* control(screens::Role role) const;
+  TRightEdit* entry(screens::Role role) const;
+  double value(screens::Role role) const;
+  QString text(screens::Role role) const;
+  bool isChecked(screens::Role role) const;
+  // Shows or hides a whole row: caption, control, unit label and marker.
+  void setRowVisible(screens::Role role, bool visible);
+  QFrame* group(screens::Group group) const;
+  std::vector<TRightEdit*> entryFields() const;
+
+  // Lays the screen out for its chosen calculation type (steps that belong
+  // to the panel); `ownScreen` tells whether the current screen is one of
+  // the panel's. Returns the calculation that the layout runs.
+  enum class Calculation { None, Flow, Depth, VolumeWeight, Expansion, EmptyTime, Weir };
+  virtual Calculation ShowCalculationType(int currentScreen, bool ownScreen) = 0;
+
+  // The panel's captions for its unit system.
+  virtual void SetUnitCaptions();
+
+ signals:
+  // The user chose a calculation type (or a control that reruns the layout).
+  void calculationTypeClicked();
+  void unitSystemClicked(bool imperial);
+  void entryChanged(TRightEdit* field);
+  void entryKeyTyped();
+  void entryEntered(TRightEdit* field);
+  void entryExited(TRightEdit* field, bool zero);
+  void documentButtonClicked(const QString& objectName);
+
+ protected:
+  // Places a row: caption at x, the control after `captionWidth`, then the unit.
+  void placeRow(screens::Role role, int x, int y, int captionWidth = 150, int fieldWidth = 86);
+  QFrame* calculationTypePanel() const { return calculationTypePanel_; }
+  // A calculation-type radio button with its picture, in the type panel.
+  QRadioButton* addCalculationType(const QString& radioName, const QString& caption,
+                                   const QString& imageName, int picture, int row);
+  QLabel* diagram() const { return diagram_; }
+  QLabel* dimensionsLabel() const { return dimensionsLabel_; }
+  SharedResultPanels& results() { return results_; }
+  // Guards against a layout re-entering itself through a radio it changes.
+  bool layingOut_ = false;
+
+ private:
+  struct Row {
+    const screens::FieldSpec* spec;
+    QLabel* caption = nullptr;
+    QWidget* control = nullptr;
+    QLabel* unit = nullptr;
+    QLabel* marker = nullptr;
+  };
+  const Row* row(screens::Role role) const;
+  void buildRow(const screens::FieldSpec& field);
+  QWidget* parentFor(screens::Group group);
+  QButtonGroup* radioSetFor(screens::Role role);
+  void buildCommonControls();
+  void connectEntry(TRightEdit* field);
+
+  const screens::PanelSpec& spec_;
+  SharedResultPanels& results_;
+  bool isMetric_ = true;
+  std::vector<Row> rows_;
+  std::vector<std::pair<screens::Group, QFrame*>> groups_;
+  std::vector<std::pair<int, QButtonGroup*>> radioSets_;
+  QFrame* calculationTypePanel_ = nullptr;
+  QRadioButton* metric_ = nullptr;
+  QRadioButton* imperial_ = nullptr;
+  QLabel* diagram_ = nullptr;
+  QLabel* dimensionsLabel_ = nullptr;
+};
+
+}  // namespace quillfen

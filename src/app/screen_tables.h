@@ -1,0 +1,90 @@
+#pragma once
+// One table per screen panel: every control that holds an entry, in the
+// order the panel shows it. The panel widgets, the start-up values, the unit
+// switch and the calculation files all read these tables.
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace quillfen::screens {
+
+// What a control means to the calculations and the layouts.
+enum class Role {
+  Roughness, Length, Drop, Diameter, OuterDiameter, Width, Height, OuterWidth, OuterHeight,
+  LeftBank, RightBank, Thickness, Depth, Flow, FlowUnit,
+  MaterialDensity, MaterialName, ExpansionMaterial, ExpansionCoefficient, FluidDensity, FluidName,
+  InternalLength, TopDiameter, LowerDiameter, TopWidth, TopDepth, LowerWidth, LowerDepth,
+  ConnectionSize, OutletCircular, OutletSquare, ExitRounded, ExitSquareEdge, ExitSharpEdge,
+  ExitBorda, TankWithLid, Horizontal, PipeLength, Frustum, TrueCone, Hopper, Pyramid,
+  WeirWidth, NotchDepth, NotchAngle, WaterHead, RectWeirWidth, RectWaterHead,
+  WeirRectangular, WeirTrapezoidal, WeirTriangular, WeirChannel,
+  ManningN, CrossSectionArea, WettedPerimeter, SlopeRatio,
+};
+
+enum class Kind {
+  Entry,     // numeric entry field (TRightEdit)
+  Name,      // text field for a material or fluid name
+  Carrier,   // hidden numeric field
+  HiddenName,
+  Display,   // read-only text shown on the panel (the notch angle)
+  Radio,
+  Check,
+  List,      // drop-down list; files store its index
+};
+
+// Unit beside a field, by unit system.
+enum class Unit { None, Metres, Millimetres, Density, SquareMetres, PlainMetres, SlopeRatio };
+
+// Sub-panel a control sits in; the layouts show and hide these as a whole.
+enum class Group {
+  Entries, MaterialPanel, FluidPanel, OutletPanel, PipeLengthPanel, ShapeChoice,
+  RectangularWeirInput, TriangularWeirInput, WeirTypes, Hidden,
+};
+
+struct FieldSpec {
+  const char* name;          // objectName
+  Role role;
+  Kind kind;
+  Group group;
+  const char* caption;       // label text; for radios and checks their caption
+  Unit unit;
+  const char* metricStart;   // start text ("1" = checked for radios and checks)
+  const char* imperialStart; // start text in the US/Canadian locale; nullptr = metric one
+  int code;                  // ConvertValue code towards imperial, 0 = not converted
+  int fileItem;              // item number in calculation files, 0 = not stored
+  bool mayBeZero = false;    // left at zero without complaint
+};
+
+struct PanelSpec {
+  int number;                // control suffix: 1, 3, 4, 6 ... 15
+  const char* panelName;     // objectName of the screen panel
+  unsigned colour;           // 0xBBGGRR
+  std::span<const FieldSpec> fields;
+};
+
+// The thirteen screen panels, by panel number (1, 3, 4, 6, 7, 8 ... 15).
+std::span<const PanelSpec> AllPanels();
+const PanelSpec* PanelByNumber(int number);
+// The panel a screen (tab index 0 to 14) shows.
+const PanelSpec* PanelOfScreen(int screen);
+int PanelNumberOfScreen(int screen);
+
+// The field of a panel that plays `role`, or nullptr.
+const FieldSpec* FindRole(const PanelSpec& panel, Role role);
+
+// Unit caption for a unit kind and system ("in metres" style captions are not units).
+const char* UnitCaption(Unit unit, bool imperial);
+
+// Object names of a field's caption label and unit label.
+std::string CaptionLabelName(const FieldSpec& field);
+std::string UnitLabelName(const FieldSpec& field);
+
+// 0xBBGGRR split into red, green and blue.
+struct Rgb { int r, g, b; };
+constexpr Rgb SplitColour(unsigned bgr) {
+  return {static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+          static_cast<int>((bgr >> 16) & 0xFF)};
+}
+
+}  // namespace quillfen::screens

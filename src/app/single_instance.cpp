@@ -1,0 +1,60 @@
+#include "app/single_instance.h"
+
+#include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+
+namespace quillfen {
+
+namespace {
+const QByteArray kRaise = "raise\n";
+}
+
+SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
+    : QObject(parent) {
+  QString dir = folder;
+  if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) dir = QDir::tempPath();
+  path_ = QDir(dir).filePath(name);
+}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::RestoreIfRunning() {
+  lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
+  // Never stale by age: a lock is stale only when its process is gone.
+  lock_->setStaleLockTime(0);
+  if (lock_->tryLock(0)) {
+    const QString socket = path_ + QStringLiteral(".socket");
+    QLocalServer::removeServer(socket);  // left behind by a copy that crashed
+    server_ = new QLocalServer(this);
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, [this] {
+      while (QLocalSocket* client = server_->nextPendingConnection()) {
+        connect(client, &QLocalSocket::readyRead, this, [this, client] {
+          if (client->readAll().contains(kRaise)) emit activationRequested();
+        });
+        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+      }
+    });
+    server_->listen(socket);
+    return false;
+  }
+  if (lock_->error() != QLockFile::LockFailedError) {
+    // The lock cannot be made at all (no writable folder): run unguarded
+    // rather than refuse to start.
+    return false;
+  }
+  QLocalSocket socket;
+  socket.connectToServer(path_ + QStringLiteral(".socket"));
+  if (socket.waitForConnected(2000)) {
+    socket.write(kRaise);
+    socket.waitForBytesWritten(2000);
+    socket.disconnectFromServer();
+  }
+  return true;
+}
+
+}  // namespace quillfen

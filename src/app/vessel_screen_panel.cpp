@@ -1,0 +1,205 @@
+#include "app/vessel_screen_panel.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/result_panels.h"
+#include "app/widgets.h"
+#include "entry/right_edit.h"
+
+namespace quillfen {
+
+using screens::Group;
+using screens::Role;
+using P = pictures::Picture;
+
+namespace {
+
+constexpr int kEntriesTop = 164;
+constexpr int kRowStep = 25;
+constexpr int kCaptionWidth = 100;
+constexpr int kFieldWidth = 70;
+constexpr int kSecondColumn = 240;
+
+// Left column from top to bottom; hidden rows close up.
+constexpr Role kRowOrder[] = {Role::Frustum, Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
+                              Role::LowerDiameter, Role::TopWidth,    Role::TopDepth,   Role::LowerWidth,
+                              Role::LowerDepth, Role::Width,          Role::Height,     Role::Depth,
+                              Role::Thickness,  Role::TankWithLid};
+
+}  // namespace
+
+VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
+                                     QWidget* parent)
+    : ScreenPanel(spec, results, parent) {
+  const QString n = QString::number(number());
+  choices_[0] = addCalculationType("EmptyTimeRadioButton" + n, QStringLiteral("Time taken to empty (approximate)"),
+                                   "EmptyTimeImage" + n, static_cast<int>(P::EmptyTime), 0);
+  choices_[1] = addCalculationType("VolumeAndWeightRadioButton" + n, QStringLiteral("Volume and weight"),
+                                   "WaterVolumeImage" + n, static_cast<int>(P::Volume), 1);
+  choices_[2] = addCalculationType("LengthExpansionRadioButton" + n, QStringLiteral("Length expansion"),
+                                   "LengthExpansionImage" + n, static_cast<int>(P::Expansion), 2);
+  choices_[0]->setChecked(true);
+
+  QPushButton* material = MakeButton(group(Group::MaterialPanel), "MaterialWeightBitBtn" + n,
+                                     QStringLiteral("Materials..."), QRect(150, 25, 80, 23));
+  connect(material, &QPushButton::clicked, this, &VesselScreenPanel::materialButtonClicked);
+  QPushButton* fluid = MakeButton(group(Group::FluidPanel), "FluidDataBitBtn" + n,
+                                  QStringLiteral("Fluids..."), QRect(150, 25, 80, 23));
+  connect(fluid, &QPushButton::clicked, this, &VesselScreenPanel::fluidButtonClicked);
+  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
+    group(g)->resize(230, 50);
+    placeRow(g == Group::MaterialPanel ? Role::MaterialDensity : Role::FluidDensity, 0, 0,
+             kCaptionWidth, kFieldWidth);
+    placeRow(g == Group::MaterialPanel ? Role::MaterialName : Role::FluidName, 0, 25, 0, 146);
+  }
+  buildOutletPanel();
+
+  // Choices that change the vessel's shape or options lay the screen out again.
+  for (Role r : {Role::TankWithLid, Role::Horizontal, Role::Frustum, Role::TrueCone, Role::Hopper, Role::Pyramid})
+    if (auto* b = qobject_cast<QAbstractButton*>(control(r)))
+      connect(b, &QAbstractButton::clicked, this, &ScreenPanel::calculationTypeClicked);
+  if (QFrame* shapes = group(Group::ShapeChoice)) {
+    shapes->resize(150, 22);
+    const Role first = number() == 12 ? Role::Frustum : Role::Hopper;
+    const Role second = number() == 12 ? Role::TrueCone : Role::Pyramid;
+    control(first)->setGeometry(0, 0, 76, 22);
+    control(second)->setGeometry(78, 0, 70, 22);
+  }
+  restack();
+}
+
+void VesselScreenPanel::buildOutletPanel() {
+  const QString n = QString::number(number());
+  QFrame* outlet = group(Group::OutletPanel);
+  outlet->setGeometry(kSecondColumn, kEntriesTop, 230, 160);
+  outlet->setFrameShape(QFrame::StyledPanel);
+  placeRow(Role::ConnectionSize, 4, 4, 100, 70);
+  control(Role::OutletCircular)->setGeometry(4, 30, 80, 20);
+  control(Role::OutletSquare)->setGeometry(90, 30, 80, 20);
+  struct Exit {
+    Role role;
+    const char* image;
+    P picture;
+  } exits[] = {{Role::ExitRounded, "RoundedExitImage", P::ExitRounded},
+               {Role::ExitSquareEdge, "SquareEdgeExitImage", P::ExitSquareEdge},
+               {Role::ExitSharpEdge, "SharpeEdgeExitImage", P::ExitSharpEdge},
+               {Role::ExitBorda, "BordaExitImage", P::ExitBorda}};
+  for (int i = 0; i < 4; ++i) {
+    const int x = 4 + (i % 2) * 113;
+    const int y = 56 + (i / 2) * 50;
+    auto* image = new ClickableImage(outlet, QLatin1String(exits[i].image) + n, exits[i].picture, 20);
+    image->move(x, y);
+    auto* radio = qobject_cast<QRadioButton*>(control(exits[i].role));
+    radio->setGeometry(x + 22, y, 90, 20);
+    connect(radio, &QRadioButton::clicked, this, &VesselScreenPanel::outletChosen);
+    // A picture checks its exit type and takes the focus there.
+    connect(image, &ClickableImage::clicked, this, [this, radio] {
+      radio->setChecked(true);
+      radio->setFocus(Qt::MouseFocusReason);
+      emit outletChosen();
+    });
+  }
+  for (Role r : {Role::OutletCircular, Role::OutletSquare})
+    connect(qobject_cast<QRadioButton*>(control(r)), &QRadioButton::clicked, this,
+            &VesselScreenPanel::outletChosen);
+
+  QFrame* pipe = group(Group::PipeLengthPanel);
+  pipe->setGeometry(kSecondColumn, kEntriesTop + 166, 230, 70);
+  pipe->setFrameShape(QFrame::StyledPanel);
+  control(Role::Horizontal)->setGeometry(4, 4, 100, 20);
+  placeRow(Role::PipeLength, 4, 26, 100, 70);
+  MakeLabel(pipe, "FlowLimited1_Label" + n, QStringLiteral("Exit flow limited"), QRect(110, 4, 120, 16))->hide();
+  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"), QRect(4, 50, 120, 16))->hide();
+}
+
+VesselScreenPanel::Choice VesselScreenPanel::choice() const {
+  for (int i = 0; i < 3; ++i)
+    if (choices_[i]->isChecked()) return static_cast<Choice>(i);
+  return Choice::EmptyTime;
+}
+
+ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScreen) {
+  SharedResultPanels& shared = results();
+  shared.HideAll();
+  const QString vessel = number() == 12 ? QStringLiteral("Cone") : number() == 13 ? QStringLiteral("Hopper") : QStringLiteral("Tank");
+  shared.SetAnnularCaptions(vessel + " material volume", vessel + " weight");
+  for (ResultPanel p : {ResultPanel::VolumeWeight, ResultPanel::Expansion, ResultPanel::EmptyTime, ResultPanel::Outlet})
+    shared.SetColour(p, colour());
+  SetBackground(group(Group::OutletPanel), colour());
+
+  for (QFrame* g : {group(Group::MaterialPanel), group(Group::FluidPanel), group(Group::OutletPanel),
+                    group(Group::PipeLengthPanel)})
+    g->hide();
+  for (Role r : {Role::Depth, Role::TankWithLid, Role::Thickness}) setRowVisible(r, false);
+  // Cone and hopper show their lower dimensions only for the frustum and the hopper.
+  const bool lower = isChecked(Role::Frustum) || isChecked(Role::Hopper);
+  for (Role r : {Role::LowerDiameter, Role::LowerWidth, Role::LowerDepth}) setRowVisible(r, lower);
+  shared.SetSharedUnitCaptions(isMetric());
+  if (!ownScreen) {
+    restack();
+    return Calculation::None;
+  }
+
+  shared.ClearResults();
+  Calculation calculation = Calculation::None;
+  switch (choice()) {
+    case Choice::EmptyTime:
+      setRowVisible(Role::Depth, true);
+      group(Group::OutletPanel)->show();
+      group(Group::PipeLengthPanel)->show();
+      control(Role::PipeLength)->setEnabled(isChecked(Role::Horizontal));
+      shared.Show(ResultPanel::EmptyTime);
+      shared.Show(ResultPanel::Outlet);
+      calculation = Calculation::EmptyTime;
+      break;
+    case Choice::VolumeWeight:
+      setRowVisible(Role::TankWithLid, true);
+      setRowVisible(Role::Thickness, true);
+      group(Group::MaterialPanel)->show();
+      setRowVisible(Role::Depth, true);
+      group(Group::FluidPanel)->show();
+      shared.Show(ResultPanel::VolumeWeight);
+      calculation = Calculation::VolumeWeight;
+      break;
+    case Choice::Expansion:
+      setRowVisible(Role::Thickness, true);
+      group(Group::MaterialPanel)->show();
+      group(Group::FluidPanel)->show();
+      shared.SetColour(ResultPanel::Expansion, FromBgr(spec().colour | 0xA0A0A0));
+      shared.Show(ResultPanel::Expansion);
+      calculation = Calculation::Expansion;
+      break;
+  }
+  restack();
+  return calculation;
+}
+
+void VesselScreenPanel::restack() {
+  int y = kEntriesTop;
+  for (Role role : kRowOrder) {
+    if (role == Role::Frustum) {
+      // The cone's and the hopper's shape choice opens the column.
+      if (QFrame* shapes = group(Group::ShapeChoice)) {
+        shapes->move(8, y);
+        y += kRowStep;
+      }
+      continue;
+    }
+    QWidget* c = control(role);
+    if (!c || c->isHidden()) continue;
+    placeRow(role, 8, y, kCaptionWidth, kFieldWidth);
+    y += kRowStep;
+  }
+  int right = kEntriesTop;
+  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
+    QFrame* frame = group(g);
+    if (frame->isHidden()) continue;
+    frame->move(kSecondColumn, right);
+    right += 56;
+  }
+}
+
+}  // namespace quillfen

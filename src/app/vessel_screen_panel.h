@@ -1,0 +1,36 @@
+#pragma once
+// The vessel panels: rectangular tank (screen 7), circular tank (8),
+// cylinder (9), sphere (10), cone (11) and hopper (12).
+
+#include "app/screen_panel.h"
+
+class QRadioButton;
+
+namespace quillfen {
+
+class VesselScreenPanel : public ScreenPanel {
+  Q_OBJECT
+
+ public:
+  enum class Choice { EmptyTime, VolumeWeight, Expansion };
+
+  VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results, QWidget* parent);
+
+  Calculation ShowCalculationType(int currentScreen, bool ownScreen) override;
+  int screen() const { return number() - 1; }
+  Choice choice() const;
+
+ signals:
+  void materialButtonClicked();
+  void fluidButtonClicked();
+  // An exit type or outlet shape was chosen: the emptying time is recomputed.
+  void outletChosen();
+
+ private:
+  void buildOutletPanel();
+  void restack();
+
+  QRadioButton* choices_[3] = {};
+};
+
+}  // namespace quillfen

@@ -1,0 +1,75 @@
+#include "app/weir_screen_panel.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/result_panels.h"
+#include "app/widgets.h"
+#include "entry/right_edit.h"
+
+namespace quillfen {
+
+using screens::Group;
+using screens::Role;
+using P = pictures::Picture;
+
+WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
+                                 QWidget* parent)
+    : ScreenPanel(spec, results, parent) {
+  QFrame* types = calculationTypePanel();
+  types->setGeometry(8, 52, 300, 146);
+  struct Type {
+    Role role;
+    const char* image;
+    P picture;
+  } kTypes[] = {{Role::WeirRectangular, "RectangularWeirImage", P::WeirRectangular},
+                {Role::WeirTriangular, "TriangularWeirImage", P::WeirTriangular},
+                {Role::WeirChannel, "ChannelWeirImage", P::WeirChannel},
+                {Role::WeirTrapezoidal, "TrapezoidalWeirImage", P::WeirTrapezoidal}};
+  for (int i = 0; i < 4; ++i) {
+    auto* radio = qobject_cast<QRadioButton*>(control(kTypes[i].role));
+    radio->setGeometry(44, 8 + i * 34, 250, 22);
+    connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
+    auto* image = new ClickableImage(types, QLatin1String(kTypes[i].image), kTypes[i].picture, 28);
+    image->move(8, 5 + i * 34);
+    connect(image, &ClickableImage::clicked, this, [this, radio] {
+      radio->setChecked(true);
+      radio->setFocus(Qt::MouseFocusReason);
+      emit calculationTypeClicked();
+    });
+  }
+
+  for (Group g : {Group::RectangularWeirInput, Group::TriangularWeirInput}) {
+    group(g)->setGeometry(8, 206, 300, 104);
+    group(g)->setFrameShape(QFrame::StyledPanel);
+  }
+  placeRow(Role::RectWeirWidth, 6, 8, 110);
+  placeRow(Role::RectWaterHead, 6, 33, 110);
+  placeRow(Role::WeirWidth, 6, 8, 110);
+  placeRow(Role::NotchDepth, 6, 33, 110);
+  placeRow(Role::WaterHead, 6, 58, 110);
+  placeRow(Role::NotchAngle, 6, 80, 110);
+
+  MakeLabel(this, QStringLiteral("WaterFlowrateLabel14"), QStringLiteral("Water flow rate (approximate)"),
+            QRect(8, 322, 180, 17));
+  auto* result = new TRightEdit(this, TRightEdit::Use::Result);
+  result->setObjectName(QStringLiteral("WaterFlowrateResult_RightEdit14"));
+  result->setGeometry(8, 342, 130, 21);
+  resultUnits_ = new QComboBox(this);
+  resultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox14"));
+  resultUnits_->setGeometry(144, 342, 90, 21);
+  calculate_ = MakeButton(this, QStringLiteral("CalculateWeirFlowRateBitBtn"),
+                          QStringLiteral("Calculate water flow rate"), QRect(8, 374, 180, 28));
+  diagram()->setGeometry(320, 52, 460, 400);
+}
+
+ScreenPanel::Calculation WeirScreenPanel::ShowCalculationType(int, bool ownScreen) {
+  results().HideAll();
+  const bool triangular = isChecked(Role::WeirTriangular);
+  group(Group::RectangularWeirInput)->setVisible(!triangular);
+  group(Group::TriangularWeirInput)->setVisible(triangular);
+  return ownScreen ? Calculation::Weir : Calculation::None;
+}
+
+}  // namespace quillfen

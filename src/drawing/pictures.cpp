@@ -1,0 +1,182 @@
+#include "drawing/pictures.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+#include <cmath>
+
+namespace quillfen::pictures {
+
+namespace {
+
+const QColor kWater(70, 130, 220);
+const QColor kWall(90, 90, 90);
+const QColor kMetal(150, 150, 160);
+
+// All drawing happens on a 32 x 32 grid scaled to the requested size.
+void DrawFlow(QPainter& p) {
+  p.setPen(QPen(kWall, 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QRectF(4, 4, 24, 24));
+  QPainterPath water;
+  water.moveTo(5.5, 19);
+  water.arcTo(QRectF(4, 4, 24, 24), 210, 120);
+  water.closeSubpath();
+  p.fillPath(water, kWater);
+  p.setPen(QPen(Qt::white, 2));
+  p.drawLine(QPointF(10, 22), QPointF(21, 22));
+  p.drawLine(QPointF(18, 19.5), QPointF(21, 22));
+}
+
+void DrawDepth(QPainter& p) {
+  p.setPen(QPen(kWall, 2));
+  p.drawLine(QPointF(4, 6), QPointF(4, 28));
+  p.drawLine(QPointF(4, 28), QPointF(28, 28));
+  p.drawLine(QPointF(28, 28), QPointF(28, 6));
+  p.fillRect(QRectF(5, 15, 22, 12), kWater);
+  p.setPen(QPen(Qt::red, 1.5));
+  p.drawLine(QPointF(16, 15), QPointF(16, 27));
+  p.drawLine(QPointF(13, 18), QPointF(16, 15));
+  p.drawLine(QPointF(19, 18), QPointF(16, 15));
+}
+
+void DrawVolume(QPainter& p) {
+  p.setPen(QPen(kWall, 1.5));
+  p.setBrush(kMetal);
+  p.drawRect(QRectF(4, 8, 24, 18));
+  p.fillRect(QRectF(6, 15, 20, 9), kWater);
+  p.setPen(QPen(Qt::black, 1));
+  p.drawText(QRectF(0, 0, 32, 10), Qt::AlignCenter, QStringLiteral("kg"));
+}
+
+void DrawExpansion(QPainter& p) {
+  p.setPen(QPen(kWall, 1.5));
+  p.setBrush(kMetal);
+  p.drawRect(QRectF(4, 12, 24, 8));
+  p.setPen(QPen(Qt::red, 1.5));
+  p.drawLine(QPointF(2, 26), QPointF(30, 26));
+  for (qreal x : {2.0, 30.0}) {
+    const qreal d = x < 16 ? 3 : -3;
+    p.drawLine(QPointF(x, 26), QPointF(x + d, 23));
+    p.drawLine(QPointF(x, 26), QPointF(x + d, 29));
+  }
+}
+
+void DrawEmptyTime(QPainter& p) {
+  p.setPen(QPen(kWall, 1.5));
+  p.drawRect(QRectF(6, 4, 20, 20));
+  p.fillRect(QRectF(7, 14, 18, 9), kWater);
+  p.fillRect(QRectF(14, 24, 4, 3), kWall);
+  p.setPen(QPen(kWater, 2, Qt::DotLine));
+  p.drawLine(QPointF(16, 27), QPointF(16, 31));
+}
+
+void DrawLetter(QPainter& p, const QColor& colour, const QString& text) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawEllipse(QRectF(2, 2, 28, 28));
+  QFont f = p.font();
+  f.setPixelSize(20);
+  f.setBold(true);
+  p.setFont(f);
+  p.setPen(Qt::white);
+  p.drawText(QRectF(0, 0, 32, 32), Qt::AlignCenter, text);
+}
+
+void DrawTick(QPainter& p) {
+  p.setPen(QPen(QColor(0, 150, 0), 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPolyline(QPolygonF({QPointF(5, 17), QPointF(13, 25), QPointF(27, 7)}));
+}
+
+void DrawCross(QPainter& p) {
+  p.setPen(QPen(QColor(200, 0, 0), 5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(7, 7), QPointF(25, 25));
+  p.drawLine(QPointF(25, 7), QPointF(7, 25));
+}
+
+void DrawRedStar(QPainter& p) {
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const qreal r = i % 2 ? 6 : 14;
+    const qreal a = (i * 36 - 90) * 3.14159265358979 / 180;
+    star << QPointF(16 + r * std::cos(a), 16 + r * std::sin(a));
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::red);
+  p.drawPolygon(star);
+}
+
+// A tank wall with its outlet drawn in one of the four entry shapes.
+void DrawExit(QPainter& p, Picture exit) {
+  p.fillRect(QRectF(2, 2, 14, 28), kWater);
+  p.fillRect(QRectF(14, 2, 4, 28), kWall);
+  p.fillRect(QRectF(14, 12, 18, 8), kWater);
+  p.setPen(QPen(kWall, 2));
+  p.drawLine(QPointF(18, 12), QPointF(32, 12));
+  p.drawLine(QPointF(18, 20), QPointF(32, 20));
+  switch (exit) {
+    case Picture::ExitRounded:
+      p.drawArc(QRectF(10, 4, 8, 8), 270 * 16, 90 * 16);
+      p.drawArc(QRectF(10, 20, 8, 8), 0, 90 * 16);
+      break;
+    case Picture::ExitSharpEdge:
+      p.drawLine(QPointF(14, 10), QPointF(18, 12));
+      p.drawLine(QPointF(14, 22), QPointF(18, 20));
+      break;
+    case Picture::ExitBorda:
+      p.fillRect(QRectF(6, 10, 12, 2), kWall);
+      p.fillRect(QRectF(6, 20, 12, 2), kWall);
+      break;
+    default:
+      break;
+  }
+}
+
+void DrawWeir(QPainter& p, Picture weir) {
+  p.fillRect(QRectF(2, 4, 28, 24), kMetal);
+  QPolygonF notch;
+  switch (weir) {
+    case Picture::WeirTriangular: notch << QPointF(8, 4) << QPointF(24, 4) << QPointF(16, 20); break;
+    case Picture::WeirTrapezoidal: notch << QPointF(6, 4) << QPointF(26, 4) << QPointF(21, 18) << QPointF(11, 18); break;
+    case Picture::WeirChannel: notch << QPointF(2, 4) << QPointF(30, 4) << QPointF(30, 18) << QPointF(2, 18); break;
+    default: notch << QPointF(9, 4) << QPointF(23, 4) << QPointF(23, 18) << QPointF(9, 18); break;
+  }
+  p.setPen(Qt::NoPen);
+  p.setBrush(kWater);
+  p.drawPolygon(notch);
+}
+
+}  // namespace
+
+QPixmap Draw(Picture picture, int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(size / 32.0, size / 32.0);
+  switch (picture) {
+    case Picture::WaterFlow: DrawFlow(p); break;
+    case Picture::WaterDepth: DrawDepth(p); break;
+    case Picture::Volume: DrawVolume(p); break;
+    case Picture::Expansion: DrawExpansion(p); break;
+    case Picture::EmptyTime: DrawEmptyTime(p); break;
+    case Picture::Terms: DrawLetter(p, QColor(120, 120, 120), QStringLiteral("T")); break;
+    case Picture::Help: DrawLetter(p, QColor(30, 100, 200), QStringLiteral("?")); break;
+    case Picture::About: DrawLetter(p, QColor(0, 140, 90), QStringLiteral("i")); break;
+    case Picture::Tick: DrawTick(p); break;
+    case Picture::Cross: DrawCross(p); break;
+    case Picture::RedStar: DrawRedStar(p); break;
+    case Picture::ExitRounded:
+    case Picture::ExitSquareEdge:
+    case Picture::ExitSharpEdge:
+    case Picture::ExitBorda: DrawExit(p, picture); break;
+    case Picture::WeirRectangular:
+    case Picture::WeirTriangular:
+    case Picture::WeirChannel:
+    case Picture::WeirTrapezoidal: DrawWeir(p, picture); break;
+  }
+  return pixmap;
+}
+
+}  // namespace quillfen::pictures

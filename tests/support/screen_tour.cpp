@@ -1,0 +1,46 @@
+// Saves a picture of every screen and calculation type, for looking at the
+// layouts: screen_tour OUTPUT_FOLDER. With --names it lists the object
+// names of the main window instead. Not a test; runs offscreen.
+
+#include <QApplication>
+
+#include <cstdio>
+#include <QDir>
+#include <QRadioButton>
+
+#include "app/main_form.h"
+#include "app/two_row_tab_bar.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
+  quillfen::TQuillfenMainForm window;
+  if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--names")) {
+    QStringList names;
+    for (QObject* child : window.findChildren<QObject*>())
+      if (!child->objectName().isEmpty()) names << child->objectName();
+    names.sort();
+    for (const QString& name : names) printf("%s\n", qPrintable(name));
+    return 0;
+  }
+  window.show();
+  QApplication::processEvents();
+  for (int tab = 0; tab < window.tabs().count(); ++tab) {
+    window.tabs().setCurrentIndex(tab);
+    QApplication::processEvents();
+    window.grab().save(out.filePath(QStringLiteral("tab%1.png").arg(tab, 2, 10, QLatin1Char('0'))));
+    // Every other calculation type of the screen.
+    const auto radios = window.findChildren<QRadioButton*>();
+    int shot = 0;
+    for (QRadioButton* radio : radios) {
+      const QString name = radio->objectName();
+      if (!radio->isVisible() || !radio->isEnabled() || radio->isChecked()) continue;
+      if (!radio->parentWidget()->objectName().startsWith(QLatin1String("CalculationTypePanel"))) continue;
+      radio->click();
+      QApplication::processEvents();
+      window.grab().save(out.filePath(QStringLiteral("tab%1_%2.png").arg(tab, 2, 10, QLatin1Char('0')).arg(++shot)));
+    }
+  }
+  return 0;
+}

@@ -13,6 +13,7 @@
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
+#include "app/unit_systems.h"
 #include "app/vessel_screen_panel.h"
 #include "app/weir_screen_panel.h"
 #include "app/widgets.h"
@@ -78,6 +79,7 @@ void TQuillfenMainForm::FormCreate() {
   results_ = new SharedResultPanels(client);
   controller_ = new ScreenController(client, *results_, *tabs_);
   BuildPanels(client);
+  unitSystems_ = new UnitSystems(this, *controller_, *results_);
 
   splashTimer_ = MakeTimer(this, "SplashTimer1");
   pipeAngleTimer_ = MakeTimer(this, "PipeAngle_Timer1");
@@ -185,6 +187,7 @@ void TQuillfenMainForm::RunStartUpInitialisers() {
   results_->flowResultUnits()->setCurrentIndex(1);
   FillTemperatureList(results_->temperatures(), false);
   results_->temperatures()->setCurrentIndex(10);
+  unitSystems_->Initialise();
 }
 
 // The roughness table is read once, beside the program, into the six lists.

@@ -14,6 +14,7 @@ namespace quillfen {
 class ScreenController;
 class SharedResultPanels;
 class TwoRowTabBar;
+class UnitSystems;
 
 class TQuillfenMainForm : public QMainWindow {
   Q_OBJECT
@@ -25,6 +26,7 @@ class TQuillfenMainForm : public QMainWindow {
   ScreenController& screens() { return *controller_; }
   SharedResultPanels& results() { return *results_; }
   TwoRowTabBar& tabs() { return *tabs_; }
+  UnitSystems& unitSystems() { return *unitSystems_; }
   QLabel* filenameLabel() const { return filenameLabel_; }
 
   // Restores, raises and activates the window (a second start asked for it).
@@ -56,6 +58,7 @@ class TQuillfenMainForm : public QMainWindow {
   SharedResultPanels* results_ = nullptr;
   TwoRowTabBar* tabs_ = nullptr;
   ScreenController* controller_ = nullptr;
+  UnitSystems* unitSystems_ = nullptr;
   QLabel* filenameLabel_ = nullptr;
   QTimer* splashTimer_ = nullptr;
   QTimer* pipeAngleTimer_ = nullptr;

@@ -37,6 +37,8 @@ class ScreenController : public QObject {
 
   // While set, every calculation returns at once.
   bool convertingEntries = false;
+  // While set, a switch of unit system neither asks nor converts.
+  bool loadingFile = false;
 
   void TabControl1Change();
   // Lays a panel out for its calculation type and runs that calculation.

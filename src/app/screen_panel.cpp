@@ -294,8 +294,19 @@ std::vector<TRightEdit*> ScreenPanel::entryFields() const {
 void ScreenPanel::setMetric(bool metric) {
   isMetric_ = metric;
   (metric ? metric_ : imperial_)->setChecked(true);
+  // Fields measured in feet take inches converted by F8 while imperial.
+  for (const Row& r : rows_) {
+    auto* edit = qobject_cast<TRightEdit*>(r.control);
+    if (!edit || r.spec->kind != Kind::Entry || r.spec->unit != screens::Unit::Metres) continue;
+    edit->setTag(metric ? 0 : 12);
+    edit->setToolTip(metric ? QString() : QStringLiteral("Enter a value in inches and press F8 to convert to decimal feet"));
+  }
   SetUnitCaptions();
 }
+
+void ScreenPanel::restoreUnitRadios() { (isMetric_ ? metric_ : imperial_)->setChecked(true); }
+
+QRadioButton* ScreenPanel::unitRadio(bool imperial) const { return imperial ? imperial_ : metric_; }
 
 void ScreenPanel::SetUnitCaptions() {
   for (const Row& r : rows_)

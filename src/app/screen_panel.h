@@ -35,7 +35,11 @@ class ScreenPanel : public QFrame {
 
   // The unit system the entries are in.
   bool isMetric() const { return isMetric_; }
+  // Sets the unit system: flag, radio buttons, captions and the F8 marks.
   void setMetric(bool metric);
+  // Puts the radio buttons back to the system in force (a cancelled switch).
+  void restoreUnitRadios();
+  QRadioButton* unitRadio(bool imperial) const;
 
   // Controls of the table by role; nullptr when the panel has no such role.
   QWidget* control(screens::Role role) const;

@@ -80,4 +80,33 @@ std::vector<std::string> TemperatureChangeNames(bool imperial, char sep) {
   return items;
 }
 
+FlowEntrySwitch ConvertFlowEntry(bool toImperial, int index, double value) {
+  using namespace units;
+  if (toImperial) {
+    switch (index) {
+      case 0: return {ConvertValue(FlowCode(kLitresPerSecond, kCubicFeetPerSecond), value), 0};
+      case 1: return {ConvertValue(FlowCode(kLitresPerMinute, kCubicFeetPerMinute), value), 1};
+      case 2: return {ConvertValue(FlowCode(kLitresPerHour, kCubicFeetPerHour), value), 2};
+      // Cubic metres go to cubic feet on the same time base.
+      case 3: return {static_cast<double>(value * kCubicFeetPerCubicMetre), 0};
+      case 4: return {static_cast<double>(value * kCubicFeetPerCubicMetre), 1};
+      case 5: return {ConvertValue(FlowCode(kCubicMetresPerHour, kCubicFeetPerHour), value), 2};
+      default: return {value, index};
+    }
+  }
+  switch (index) {
+    case 0: return {ConvertValue(-FlowCode(kLitresPerSecond, kCubicFeetPerSecond), value), 0};
+    case 1: return {ConvertValue(-FlowCode(kLitresPerMinute, kCubicFeetPerMinute), value), 1};
+    case 2: return {ConvertValue(-FlowCode(kLitresPerHour, kCubicFeetPerHour), value), 2};
+    case 3: return {ConvertValue(-FlowCode(kLitresPerMinute, kUsGpm), value), 1};
+    case 4: return {ConvertValue(-FlowCode(kLitresPerMinute, kUkGpm), value), 1};
+    default: return {value, index};
+  }
+}
+
+int WeirResultIndexAfterSwitch(bool toImperial, int index) {
+  if (index <= 2) return index;
+  return toImperial ? index - 3 : 1;
+}
+
 }  // namespace quillfen

@@ -63,3 +63,18 @@ std::vector<std::string> FlowUnitNames(bool imperial, bool usSpelling);
 std::vector<std::string> TemperatureChangeNames(bool imperial, char localeSeparator);
 
 }  // namespace quillfen
+
+namespace quillfen {
+
+// A flow entry converted by its unit when its screen changes unit system:
+// the new value and the index its unit list takes.
+struct FlowEntrySwitch {
+  double value;
+  int index;
+};
+FlowEntrySwitch ConvertFlowEntry(bool toImperial, int index, double value);
+
+// The weir's result list after a switch: the same kind of unit by time base.
+int WeirResultIndexAfterSwitch(bool toImperial, int index);
+
+}  // namespace quillfen

@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QSet>
+#include <QMap>
+#include <QWidget>
 
 #include "app/main_form.h"
 #include "support/scripted_ui_services.h"
@@ -151,7 +152,12 @@ TEST(MainFormObjectNames, EveryNamedControlExistsExactlyOnce) {
   testing::ScriptedUiServices services;
   TQuillfenMainForm window;
   QMap<QString, int> counts;
-  for (QObject* child : window.findChildren<QObject*>()) ++counts[child->objectName()];
+  for (QObject* child : window.findChildren<QObject*>()) {
+    // Dialogs owned by the window have controls of their own (Label1 ...).
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget && widget->window() != &window) continue;
+    ++counts[child->objectName()];
+  }
   for (const char* name : kNamedControls)
     EXPECT_EQ(counts.value(QLatin1String(name)), 1) << name;
 }

@@ -1,0 +1,158 @@
+#include "app/unit_systems.h"
+
+#include <QComboBox>
+#include <QRadioButton>
+
+#include "app/channel_screen_panel.h"
+#include "app/result_panels.h"
+#include "app/screen_controller.h"
+#include "app/ui_services.h"
+#include "app/weir_screen_panel.h"
+#include "entry/convert_dialogs.h"
+#include "entry/field_io.h"
+#include "entry/locale_settings.h"
+#include "entry/numeric_text.h"
+#include "entry/right_edit.h"
+#include "entry/unit_lists.h"
+#include "entry/units.h"
+
+namespace quillfen {
+
+using screens::Role;
+
+namespace {
+
+// The notice takes the screen's colour, each channel raised by 16.
+QColor NoticeColour(const QColor& c) {
+  return QColor(std::min(c.red() + 16, 255), std::min(c.green() + 16, 255), std::min(c.blue() + 16, 255));
+}
+
+void Fill(QComboBox* list, bool imperial) {
+  if (imperial) {
+    FillImperialFlowUnits(list);
+  } else {
+    FillMetricFlowUnits(list);
+  }
+}
+
+}  // namespace
+
+UnitSystems::UnitSystems(QWidget* window, ScreenController& screens, SharedResultPanels& results)
+    : QObject(window),
+      window_(window),
+      screens_(screens),
+      results_(results),
+      toImperial_(new TConvertToImperialForm(window)),
+      toMetric_(new TConvertToMetricForm(window)) {
+  for (ScreenPanel* panel : screens_.panels()) {
+    if (panel->number() == 15) continue;  // the calculator switches by its own rules
+    connect(panel, &ScreenPanel::unitSystemClicked, this,
+            [this, panel](bool imperial) { Switch(panel, imperial); });
+  }
+}
+
+void UnitSystems::Initialise() {
+  if (!LocaleSettings::IsUsEnglish()) return;
+  for (ScreenPanel* panel : screens_.panels())
+    if (panel->number() != 15) InitialiseImperial(panel);
+  FillImperialFlowUnits(results_.flowResultUnits());
+  results_.flowResultUnits()->setCurrentIndex(1);
+  FillTemperatureList(results_.temperatures(), true);
+  results_.temperatures()->setCurrentIndex(20);
+}
+
+void UnitSystems::InitialiseImperial(ScreenPanel* panel) {
+  panel->setMetric(false);
+  for (const screens::FieldSpec& field : panel->spec().fields) {
+    if (!field.imperialStart) continue;
+    if (auto* edit = qobject_cast<TRightEdit*>(panel->control(field.role)))
+      WriteFieldValue(edit, 3, ReadNumericText(field.imperialStart, '.'));
+  }
+  QComboBox* list = nullptr;
+  if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) list = channel->flowUnitList();
+  if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) list = weir->resultUnits();
+  if (list) {
+    FillImperialFlowUnits(list);
+    list->setCurrentIndex(1);
+  }
+}
+
+void UnitSystems::Switch(ScreenPanel* panel, bool toImperial) {
+  screens_.ClearResults();
+  if (panel->isMetric() != toImperial) return;  // the system already in force
+  int answer = ConvertNoticeDialog::Convert;
+  if (!screens_.loadingFile) {
+    answer = AskToConvert(panel, toImperial);
+    if (answer == ConvertNoticeDialog::Cancel) {
+      panel->restoreUnitRadios();
+      panel->unitRadio(!toImperial)->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  const bool weir = panel->number() == 14;
+  if (!screens_.loadingFile) {
+    screens_.convertingEntries = true;
+    if (answer == ConvertNoticeDialog::UseCurrentValues && !weir) ConvertDensities(panel, toImperial);
+    if (answer == ConvertNoticeDialog::Convert) ConvertAll(panel, toImperial);
+    screens_.convertingEntries = false;
+  }
+  RefillLists(panel, toImperial);
+  panel->setMetric(!toImperial);
+  results_.SetSharedUnitCaptions(!toImperial);
+  if (weir && screens_.loadingFile) return;
+  screens_.CalculateExpansionBitBtn1Click();
+  screens_.ShowCalculationType(panel);
+}
+
+int UnitSystems::AskToConvert(ScreenPanel* panel, bool toImperial) {
+  ConvertNoticeDialog& notice = toImperial ? static_cast<ConvertNoticeDialog&>(*toImperial_)
+                                           : static_cast<ConvertNoticeDialog&>(*toMetric_);
+  notice.setColour(NoticeColour(panel->colour()));
+  return Services().RunDialog(notice);
+}
+
+// "Use current values": only the densities change, since their units differ.
+void UnitSystems::ConvertDensities(ScreenPanel* panel, bool toImperial) {
+  const int code = toImperial ? units::kKgPerCubicMetreToLbPerCubicFoot : -units::kKgPerCubicMetreToLbPerCubicFoot;
+  ConvertEntryField(panel->control(Role::MaterialDensity), code, 3);
+  ConvertEntryField(panel->control(Role::FluidDensity), code, 3);
+  QWidget* material = panel->control(Role::MaterialDensity);
+  if (material && material->parentWidget()->isVisible()) {
+    Services().ShowMessage(window_, MessageIcon::Information,
+                           toImperial ? QStringLiteral("Material density and fluid density\rhave been converted to imperial equivalents")
+                                      : QStringLiteral("Material density and fluid density\rhave been converted to metric equivalents"),
+                           MessageButtons::Ok);
+  }
+}
+
+void UnitSystems::ConvertAll(ScreenPanel* panel, bool toImperial) {
+  for (const screens::FieldSpec& field : panel->spec().fields)
+    if (field.code != 0) ConvertEntryField(panel->control(field.role), toImperial ? field.code : -field.code, 3);
+  auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
+  if (!channel) return;
+  const FlowEntrySwitch flow =
+      ConvertFlowEntry(toImperial, channel->flowUnitList()->currentIndex(), panel->value(Role::Flow));
+  WriteFieldValue(panel->control(Role::Flow), 3, flow.value);
+}
+
+// The flow-unit lists follow the new system: the entry's list by the kind
+// of unit, the shared result list capped at the hour, the weir's by time base.
+void UnitSystems::RefillLists(ScreenPanel* panel, bool toImperial) {
+  if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) {
+    QComboBox* entry = channel->flowUnitList();
+    const int index = ConvertFlowEntry(toImperial, entry->currentIndex(), 0).index;
+    Fill(entry, toImperial);
+    entry->setCurrentIndex(index);
+    QComboBox* shared = results_.flowResultUnits();
+    const int sharedIndex = std::min(shared->currentIndex(), 2);
+    Fill(shared, toImperial);
+    shared->setCurrentIndex(sharedIndex);
+  } else if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) {
+    QComboBox* list = weir->resultUnits();
+    const int index = WeirResultIndexAfterSwitch(toImperial, list->currentIndex());
+    Fill(list, toImperial);
+    list->setCurrentIndex(index);
+  }
+}
+
+}  // namespace quillfen

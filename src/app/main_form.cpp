@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "app/channel_screen_panel.h"
+#include "app/drop_stepper.h"
 #include "app/manning_screen_panel.h"
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
@@ -83,6 +84,7 @@ void TQuillfenMainForm::FormCreate() {
 
   splashTimer_ = MakeTimer(this, "SplashTimer1");
   pipeAngleTimer_ = MakeTimer(this, "PipeAngle_Timer1");
+  new DropStepper(*controller_, *results_, *pipeAngleTimer_);
   decimalInchTimer_ = MakeTimer(this, "DecimalInchTimer");
   decimalInchTimer_->setSingleShot(true);
   connect(decimalInchTimer_, &QTimer::timeout, this, &TQuillfenMainForm::DecimalInchTimerTimer);

@@ -2,10 +2,14 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "app/widgets.h"
+#include "entry/field_io.h"
+#include "entry/locale_settings.h"
 #include "entry/right_edit.h"
+#include "hydraulics/manning_calculator.h"
 
 namespace quillfen {
 
@@ -77,6 +81,9 @@ ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedRes
                           QStringLiteral("Calculate water flow rate"), QRect(8, 312, 180, 28));
   for (int i = 0; i < 10; ++i)
     MakeLabel(this, "Label" + QString::number(i + 1), QLatin1String(kNotes[i]), QRect(8, 350 + i * 13, 770, 13));
+  connect(roughness_, &QComboBox::activated, this, &ManningScreenPanel::ManningFactorComboBox15Click);
+  connect(calculate_, &QPushButton::clicked, this, &ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click);
+  connect(resultUnits_, &QComboBox::activated, this, &ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click);
   SetUnitCaptions();
   // The form's first velocity caption; the unit switch writes "m/sec".
   findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15"))->setText(QStringLiteral("m/s"));
@@ -88,6 +95,45 @@ void ManningScreenPanel::SetUnitCaptions() {
     radius->setText(isMetric() ? QStringLiteral("m") : QStringLiteral("ft"));
   if (auto* velocity = findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15")))
     velocity->setText(isMetric() ? QStringLiteral("m/sec") : QStringLiteral("ft/sec"));
+}
+
+void ManningScreenPanel::ManningFactorComboBox15Click() {
+  ClearResults();
+  if (roughness_->currentIndex() < 0) return;
+  const auto text = ManningCoefficientText(ToStd(roughness_->currentText()), LocaleSettings::DecimalSeparator());
+  if (text) entry(Role::ManningN)->setText(ToQt(*text));
+}
+
+void ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click() {
+  ClearResults();
+  const Outcome outcome = CalculateManningCalculatorFlow({.n = value(Role::ManningN),
+                                                          .area = value(Role::CrossSectionArea),
+                                                          .perimeter = value(Role::WettedPerimeter),
+                                                          .slope = value(Role::SlopeRatio),
+                                                          .imperial = !isMetric(),
+                                                          .resultUnitIndex = resultUnits_->currentIndex(),
+                                                          .decimalSeparator = LocaleSettings::DecimalSeparator()});
+  if (outcome.kind == Outcome::Kind::Results) Write(outcome.results);
+}
+
+void ManningScreenPanel::SetSystem(bool metric, const FieldTexts& unitLabels) {
+  setMetric(metric);
+  Write(unitLabels);
+  // While imperial, F7 turns square inches into square feet and F8 inches into feet.
+  TRightEdit* area = entry(Role::CrossSectionArea);
+  TRightEdit* perimeter = entry(Role::WettedPerimeter);
+  area->setTag(metric ? 0 : 144);
+  perimeter->setTag(metric ? 0 : 12);
+  area->setToolTip(metric ? QString() : QStringLiteral("Enter a value in sq.inches and press F7 to convert to sq. feet"));
+  perimeter->setToolTip(metric ? QString() : QStringLiteral("Enter a value in inches and press F8 to convert to decimal feet"));
+}
+
+void ManningScreenPanel::Write(const FieldTexts& texts) {
+  for (const auto& [name, text] : texts) {
+    QWidget* target = findChild<QWidget*>(ToQt(name));
+    if (auto* edit = qobject_cast<QLineEdit*>(target)) edit->setText(ToQt(text));
+    if (auto* label = qobject_cast<QLabel*>(target)) label->setText(ToQt(text));
+  }
 }
 
 void ManningScreenPanel::ClearResults() {

@@ -1,6 +1,7 @@
 #pragma once
 // The free-standing Manning calculator (screen 14).
 
+#include "app/outcome.h"
 #include "app/screen_panel.h"
 
 class QComboBox;
@@ -22,6 +23,13 @@ class ManningScreenPanel : public ScreenPanel {
   QPushButton* calculateButton() const { return calculate_; }
   // Empties the calculator's three results.
   void ClearResults();
+  // The chosen material's n goes into the coefficient field.
+  void ManningFactorComboBox15Click();
+  void CalculateWaterFlowRateBitBtn15Click();
+  // Sets the unit system with its captions and the decimal-inch marks.
+  void SetSystem(bool metric, const FieldTexts& unitLabels);
+  // Writes texts into the calculator's fields by object name.
+  void Write(const FieldTexts& texts);
 
  private:
   QComboBox* roughness_ = nullptr;

@@ -230,18 +230,6 @@ void SharedResultPanels::ClearResults() {
   for (QLabel* note : outletNotes_) note->clear();
 }
 
-void SharedResultPanels::Write(const FieldTexts& texts) {
-  for (const auto& [name, text] : texts) {
-    const QString objectName = ToQt(name);
-    for (QFrame* p : panels_) {
-      if (auto* field = p->findChild<QLineEdit*>(objectName)) {
-        field->setText(ToQt(text));
-        break;
-      }
-    }
-  }
-}
-
 void SharedResultPanels::SetSharedUnitCaptions(bool metric) {
   struct Caption {
     const char* label;

@@ -44,8 +44,6 @@ class SharedResultPanels : public QObject {
 
   // Empties every result field and the two outlet notes.
   void ClearResults();
-  // Writes result texts by object name; names not on these panels are skipped.
-  void Write(const FieldTexts& texts);
 
   // Unit captions of the panels, and the shared result list kept in the
   // unit system asked for (its index mapped to the same kind of unit).

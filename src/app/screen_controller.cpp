@@ -10,10 +10,13 @@
 #include "app/two_row_tab_bar.h"
 #include "app/ui_services.h"
 #include "app/weir_screen_panel.h"
+#include "app/widgets.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
+#include "hydraulics/depth_offer.h"
 #include "hydraulics/flow_operations.h"
+#include "hydraulics/max_flow.h"
 #include "vessels/weir.h"
 
 namespace quillfen {
@@ -42,6 +45,8 @@ ScreenController::ScreenController(QWidget* window, SharedResultPanels& results,
   bind("CalculateVolumeWeightBitBtn", &ScreenController::CalculateVolumeWeightBitBtnClick);
   bind("CalculateExpansionBitBtn1", &ScreenController::CalculateExpansionBitBtn1Click);
   bind("CalculateEmptyTimeBitBtn", &ScreenController::CalculateEmptyTimeBitBtnClick);
+  bind("MaximumFlowrate_FlowBitBtn", &ScreenController::MaximumFlowrate_FlowBitBtnClick);
+  bind("MaximumFlowrate_DepthBitBtn", &ScreenController::MaximumFlowrate_DepthBitBtnClick);
   connect(results_.flowResultUnits(), &QComboBox::activated, this,
           &ScreenController::WaterFlowrateResultUnitComboBoxClick);
   connect(results_.temperatures(), &QComboBox::activated, this,
@@ -77,6 +82,14 @@ void ScreenController::AddPanel(ScreenPanel* panel) {
 void ScreenController::ConnectChannel(ChannelScreenPanel* panel) {
   connect(panel->roughnessList(), &QComboBox::activated, this, &ScreenController::ManningFactorComboBox1Click);
   connect(panel->flowUnitList(), &QComboBox::activated, this, &ScreenController::CalculateWaterDepthBitBtnClick);
+  // The tick takes the offered depth; the cross only dismisses the offer.
+  connect(panel->tickImage(), &ClickableImage::clicked, this, [this, panel] {
+    const RememberedDepth* depth = remembered_.ForScreen(panel->partFullScreen());
+    const auto text = DepthOfferTickText(*depth, !panel->isMetric(), LocaleSettings::DecimalSeparator());
+    if (text) qobject_cast<QLineEdit*>(panel->control(Role::Depth))->setText(ToQt(*text));
+    panel->useDepthPanel()->hide();
+  });
+  connect(panel->crossImage(), &ClickableImage::clicked, panel->useDepthPanel(), &QWidget::hide);
 }
 
 ScreenPanel* ScreenController::panelByNumber(int number) const {
@@ -105,7 +118,27 @@ void ScreenController::TabControl1Change() {
 
 void ScreenController::ShowCalculationType(ScreenPanel* panel) {
   const bool own = panelOfScreen(current_) == panel;
-  Run(panel->ShowCalculationType(current_, own));
+  const Calculation calculation = panel->ShowCalculationType(current_, own);
+  auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
+  if (channel && (calculation == Calculation::Flow || calculation == Calculation::VolumeWeight))
+    UseDepthOffer(channel);
+  Run(calculation);
+}
+
+void ScreenController::UseDepthOffer(ChannelScreenPanel* panel) {
+  const RememberedDepth* remembered = remembered_.ForScreen(current_);
+  std::optional<std::string> text;
+  if (remembered) {
+    text = quillfen::UseDepthOffer(
+        {.screen = current_,
+         .layout = panel->choice() == ChannelScreenPanel::Choice::Flow ? OfferLayout::FlowRate : OfferLayout::VolumeWeight,
+         .remembered = *remembered,
+         .depthEntry = panel->value(Role::Depth),
+         .imperial = !panel->isMetric(),
+         .decimalSeparator = LocaleSettings::DecimalSeparator()});
+  }
+  if (text) panel->useDepthLabel()->setText(ToQt(*text));
+  panel->useDepthPanel()->setVisible(text.has_value());
 }
 
 void ScreenController::Run(Calculation calculation) {
@@ -133,32 +166,72 @@ void ScreenController::WaterFlowrateResultUnitComboBoxClick() {
   if (current_ <= kVeeChannel) RunFlow();
 }
 
+ChannelEntries ScreenController::EntriesOf(const ScreenPanel* panel) const {
+  return {.length = panel->value(Role::Length),
+          .drop = panel->value(Role::Drop),
+          .diameter = panel->value(Role::Diameter),
+          .width = panel->value(Role::Width),
+          .height = panel->value(Role::Height),
+          .leftBank = panel->value(Role::LeftBank),
+          .rightBank = panel->value(Role::RightBank),
+          .depth = panel->value(Role::Depth)};
+}
+
+namespace {
+std::optional<std::string> SelectedItem(const QComboBox* list) {
+  if (list->currentIndex() < 0) return std::nullopt;
+  return ToStd(list->currentText());
+}
+}  // namespace
+
 void ScreenController::RunFlow() {
   if (convertingEntries) return;
   auto* panel = qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_));
   if (!panel) return;
-  FlowRequest request;
-  request.screen = current_;
-  request.imperial = !panel->isMetric();
-  if (panel->roughnessList()->currentIndex() >= 0)
-    request.roughnessItem = ToStd(panel->roughnessList()->currentText());
-  request.entries = {.length = panel->value(Role::Length),
-                     .drop = panel->value(Role::Drop),
-                     .diameter = panel->value(Role::Diameter),
-                     .width = panel->value(Role::Width),
-                     .height = panel->value(Role::Height),
-                     .leftBank = panel->value(Role::LeftBank),
-                     .rightBank = panel->value(Role::RightBank),
-                     .depth = panel->value(Role::Depth)};
-  request.resultUnitIndex = results_.flowResultUnits()->currentIndex();
-  request.decimalSeparator = LocaleSettings::DecimalSeparator();
+  const FlowRequest request{.screen = current_,
+                            .imperial = !panel->isMetric(),
+                            .roughnessItem = SelectedItem(panel->roughnessList()),
+                            .entries = EntriesOf(panel),
+                            .resultUnitIndex = results_.flowResultUnits()->currentIndex(),
+                            .decimalSeparator = LocaleSettings::DecimalSeparator()};
   ClearResults();
   Apply(ComputeFlow(request));
 }
 
+DepthRequest ScreenController::DepthRequestOf(ChannelScreenPanel* panel) const {
+  return {.screen = current_,
+          .imperial = !panel->isMetric(),
+          .roughnessItem = SelectedItem(panel->roughnessList()),
+          .entries = EntriesOf(panel),
+          .flowEntry = panel->value(Role::Flow),
+          .flowUnitIndex = panel->flowUnitList()->currentIndex(),
+          .decimalSeparator = LocaleSettings::DecimalSeparator()};
+}
+
+void ScreenController::CalculateWaterDepthBitBtnClick() {
+  if (convertingEntries || !remembered_.ForScreen(current_)) return;
+  auto* panel = qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_));
+  ClearResults();
+  const DepthOutcome depth = ComputeDepth(DepthRequestOf(panel));
+  Apply(depth.outcome);
+  if (depth.remembered) *remembered_.ForScreen(current_) = *depth.remembered;
+}
+
+void ScreenController::MaximumFlowrate_FlowBitBtnClick() {
+  ScreenPanel* panel = panelOfScreen(current_);
+  if (current_ > kRectTubeFull || !panel) return;
+  Apply(MaximumFlowButtonOnFlowPanel(current_, EntriesOf(panel), LocaleSettings::DecimalSeparator()));
+}
+
+void ScreenController::MaximumFlowrate_DepthBitBtnClick() {
+  if (current_ != kPipePartFull) return;
+  if (Apply(MaximumFlowQuestionOnDepthPanel()) != Answer::Yes) return;
+  ClearResults();
+  Apply(MaximumFlowOnDepthPanelAfterYes(DepthRequestOf(qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_)))));
+}
+
 // The calculations below arrive with their own screens; until then the
 // dispatch does nothing for them.
-void ScreenController::CalculateWaterDepthBitBtnClick() {}
 void ScreenController::CalculateVolumeWeightBitBtnClick() {}
 void ScreenController::CalculateEmptyTimeBitBtnClick() {}
 void ScreenController::CalculateExpansionBitBtn1Click() {}
@@ -179,29 +252,32 @@ void ScreenController::ManningFactorComboBox1Click() {
 void ScreenController::ClearResults() { results_.ClearResults(); }
 
 QWidget* ScreenController::FindField(const std::string& objectName) const {
+  if (objectName.empty()) return nullptr;  // every unnamed widget would match
   return window_->findChild<QWidget*>(ToQt(objectName));
 }
 
-void ScreenController::Apply(const Outcome& outcome) {
+Answer ScreenController::Apply(const Outcome& outcome) {
+  const auto write = [this](const FieldTexts& texts) {
+    for (const auto& [name, text] : texts)
+      if (auto* field = qobject_cast<QLineEdit*>(FindField(name))) field->setText(ToQt(text));
+  };
+  Answer answer = Answer::Ok;
   switch (outcome.kind) {
     case Outcome::Kind::Results:
-      results_.Write(outcome.results);
+      write(outcome.results);
       break;
-    case Outcome::Kind::Message: {
-      const Answer answer = Services().ShowMessage(window_, outcome.icon, ToQt(outcome.message), outcome.buttons);
-      if (answer == Answer::Yes) {
-        for (const auto& [name, text] : outcome.onYes)
-          if (auto* field = qobject_cast<QLineEdit*>(FindField(name))) field->setText(ToQt(text));
-      }
+    case Outcome::Kind::Message:
+      answer = Services().ShowMessage(window_, outcome.icon, ToQt(outcome.message), outcome.buttons);
+      if (answer == Answer::Yes) write(outcome.onYes);
       if (QWidget* focus = FindField(outcome.focusField)) focus->setFocus(Qt::OtherFocusReason);
       break;
-    }
     case Outcome::Kind::Beep:
       Services().Beep();
       break;
     case Outcome::Kind::Silent:
       break;
   }
+  return answer;
 }
 
 void ScreenController::OnEntryChanged(TRightEdit* field) {

@@ -9,6 +9,7 @@
 
 #include "app/outcome.h"
 #include "app/screen_panel.h"
+#include "hydraulics/depth_operations.h"
 
 class QWidget;
 
@@ -54,12 +55,20 @@ class ScreenController : public QObject {
   void ManningFactorComboBox1Click();
   void ClearResults();
 
+  void MaximumFlowrate_FlowBitBtnClick();
+  void MaximumFlowrate_DepthBitBtnClick();
+  // Shows or hides the offer of the last solved depth on a flow or volume layout.
+  void UseDepthOffer(ChannelScreenPanel* panel);
+
   // Applies what an operation asks: results, a message, a beep or nothing.
-  void Apply(const Outcome& outcome);
+  // Returns the answer to a message (Ok when none was shown).
+  Answer Apply(const Outcome& outcome);
 
  private:
   void Run(ScreenPanel::Calculation calculation);
   void RunFlow();
+  ChannelEntries EntriesOf(const ScreenPanel* panel) const;
+  DepthRequest DepthRequestOf(ChannelScreenPanel* panel) const;
   void ConnectChannel(ChannelScreenPanel* panel);
   void OnEntryChanged(TRightEdit* field);
   void OnEntryEntered(TRightEdit* field);
@@ -71,6 +80,7 @@ class ScreenController : public QObject {
   TwoRowTabBar& tabs_;
   std::vector<ScreenPanel*> panels_;
   int current_ = 0;
+  RememberedDepths remembered_;
 };
 
 }  // namespace quillfen

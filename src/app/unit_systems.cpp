@@ -4,6 +4,7 @@
 #include <QRadioButton>
 
 #include "app/channel_screen_panel.h"
+#include "app/manning_screen_panel.h"
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/ui_services.h"
@@ -15,6 +16,7 @@
 #include "entry/right_edit.h"
 #include "entry/unit_lists.h"
 #include "entry/units.h"
+#include "hydraulics/manning_calculator.h"
 
 namespace quillfen {
 
@@ -45,16 +47,22 @@ UnitSystems::UnitSystems(QWidget* window, ScreenController& screens, SharedResul
       toImperial_(new TConvertToImperialForm(window)),
       toMetric_(new TConvertToMetricForm(window)) {
   for (ScreenPanel* panel : screens_.panels()) {
-    if (panel->number() == 15) continue;  // the calculator switches by its own rules
-    connect(panel, &ScreenPanel::unitSystemClicked, this,
-            [this, panel](bool imperial) { Switch(panel, imperial); });
+    if (auto* calculator = qobject_cast<ManningScreenPanel*>(panel)) {
+      connect(panel, &ScreenPanel::unitSystemClicked, this,
+              [this, calculator](bool imperial) { SwitchCalculator(calculator, imperial); });
+    } else {
+      connect(panel, &ScreenPanel::unitSystemClicked, this,
+              [this, panel](bool imperial) { Switch(panel, imperial); });
+    }
   }
 }
 
 void UnitSystems::Initialise() {
+  auto* calculator = qobject_cast<ManningScreenPanel*>(screens_.panelByNumber(15));
+  InitialiseCalculator(calculator);
   if (!LocaleSettings::IsUsEnglish()) return;
   for (ScreenPanel* panel : screens_.panels())
-    if (panel->number() != 15) InitialiseImperial(panel);
+    if (panel != calculator) InitialiseImperial(panel);
   FillImperialFlowUnits(results_.flowResultUnits());
   results_.flowResultUnits()->setCurrentIndex(1);
   FillTemperatureList(results_.temperatures(), true);
@@ -75,6 +83,37 @@ void UnitSystems::InitialiseImperial(ScreenPanel* panel) {
     FillImperialFlowUnits(list);
     list->setCurrentIndex(1);
   }
+}
+
+// The calculator keeps the numbers of its fields; only its units, list
+// and coefficient follow the locale.
+void UnitSystems::InitialiseCalculator(ManningScreenPanel* panel) {
+  const bool imperial = LocaleSettings::IsUsEnglish();
+  const CalculatorUnitSwitch start =
+      SwitchManningCalculatorUnits(imperial, false, 0, 0, imperial ? 3 : 0, LocaleSettings::DecimalSeparator());
+  if (imperial) panel->SetSystem(false, start.unitLabels);
+  Fill(panel->resultUnits(), imperial);
+  panel->resultUnits()->setCurrentIndex(imperial ? 0 : 3);
+  panel->ManningFactorComboBox15Click();
+}
+
+void UnitSystems::SwitchCalculator(ManningScreenPanel* panel, bool toImperial) {
+  panel->ClearResults();
+  if (panel->isMetric() != toImperial) return;
+  const int answer = AskToConvert(panel, toImperial);
+  if (answer == ConvertNoticeDialog::Cancel) {
+    panel->restoreUnitRadios();
+    panel->unitRadio(!toImperial)->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  QComboBox* list = panel->resultUnits();
+  const CalculatorUnitSwitch change = SwitchManningCalculatorUnits(
+      toImperial, answer == ConvertNoticeDialog::Convert, panel->value(Role::CrossSectionArea),
+      panel->value(Role::WettedPerimeter), list->currentIndex(), LocaleSettings::DecimalSeparator());
+  panel->Write(change.entries);
+  Fill(list, toImperial);
+  list->setCurrentIndex(change.resultUnitIndex);
+  panel->SetSystem(!toImperial, change.unitLabels);
 }
 
 void UnitSystems::Switch(ScreenPanel* panel, bool toImperial) {

@@ -9,6 +9,7 @@ class QWidget;
 
 namespace quillfen {
 
+class ManningScreenPanel;
 class ScreenController;
 class ScreenPanel;
 class SharedResultPanels;
@@ -27,12 +28,15 @@ class UnitSystems : public QObject {
 
   // MetricRadioButtonNClick: a click on panel N's metric or imperial button.
   void Switch(ScreenPanel* panel, bool toImperial);
+  // MetricRadioButton15Click: the Manning calculator keeps its own rules.
+  void SwitchCalculator(ManningScreenPanel* panel, bool toImperial);
 
   TConvertToImperialForm& imperialNotice() { return *toImperial_; }
   TConvertToMetricForm& metricNotice() { return *toMetric_; }
 
  private:
   void InitialiseImperial(ScreenPanel* panel);
+  void InitialiseCalculator(ManningScreenPanel* panel);
   int AskToConvert(ScreenPanel* panel, bool toImperial);
   void ConvertDensities(ScreenPanel* panel, bool toImperial);
   void ConvertAll(ScreenPanel* panel, bool toImperial);

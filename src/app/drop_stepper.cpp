@@ -1,0 +1,52 @@
+#include "app/drop_stepper.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/channel_screen_panel.h"
+#include "app/result_panels.h"
+#include "app/screen_controller.h"
+#include "entry/field_io.h"
+#include "entry/locale_settings.h"
+#include "hydraulics/drop_stepping.h"
+
+namespace quillfen {
+
+DropStepper::DropStepper(ScreenController& screens, SharedResultPanels& results, QTimer& timer)
+    : QObject(&timer), screens_(screens), results_(results), timer_(timer) {
+  connect(&timer_, &QTimer::timeout, this, &DropStepper::PipeAngle_Timer1Timer);
+  for (ScreenPanel* panel : screens_.panels()) {
+    auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
+    if (!channel) continue;
+    connect(channel->increaseButton(), &QPushButton::pressed, this, [this] { Press(true); });
+    connect(channel->reduceButton(), &QPushButton::pressed, this, [this] { Press(false); });
+    connect(channel->increaseButton(), &QPushButton::released, this, &DropStepper::Release);
+    connect(channel->reduceButton(), &QPushButton::released, this, &DropStepper::Release);
+  }
+}
+
+// A press changes nothing at once: the first step comes when the first
+// interval has run out.
+void DropStepper::Press(bool up) {
+  up_ = up;
+  timer_.start(kFirstStepInterval);
+}
+
+void DropStepper::Release() { timer_.stop(); }
+
+void DropStepper::PipeAngle_Timer1Timer() {
+  const int interval = timer_.interval();
+  const int screen = screens_.CurrentScreenIndex();
+  if (const char* name = DropFieldName(screen)) {
+    ScreenPanel* panel = screens_.panelOfScreen(screen);
+    auto* drop = panel->findChild<QLineEdit*>(QLatin1String(name));
+    const auto text = SteppedDropText(ReadFieldValue(drop), up_, interval, LocaleSettings::DecimalSeparator());
+    if (text) drop->setText(ToQt(*text));
+    if (results_.isShown(ResultPanel::Flow)) screens_.CalculateWaterFlowRateBitBtnClick();
+    if (results_.isShown(ResultPanel::Depth)) screens_.CalculateWaterDepthBitBtnClick();
+  }
+  if (timer_.isActive()) timer_.setInterval(NextStepInterval(interval));
+}
+
+}  // namespace quillfen

@@ -1,0 +1,159 @@
+// Depth from flow, the depth offer, "Max. Flow", drop stepping and the
+// Manning calculator, driven through the real main window.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/main_form.h"
+#include "app/screen_controller.h"
+#include "app/two_row_tab_bar.h"
+#include "entry/convert_dialogs.h"
+#include "support/scripted_ui_services.h"
+
+namespace quillfen {
+namespace {
+
+class ChannelCalculationsTest : public ::testing::Test {
+ protected:
+  ChannelCalculationsTest() {
+    window.show();
+    for (QComboBox* list : window.findChildren<QComboBox*>()) {
+      if (!list->objectName().startsWith(QLatin1String("ManningFactorComboBox"))) continue;
+      list->addItem(QStringLiteral("0.013  Worked examples"));
+      list->setCurrentIndex(list->count() - 1);
+    }
+  }
+
+  template <typename T = QLineEdit>
+  T* Find(const char* name) {
+    T* widget = window.findChild<T*>(QLatin1String(name));
+    EXPECT_TRUE(widget) << name;
+    return widget;
+  }
+  QString Text(const char* name) { return Find(name)->text(); }
+  void Choose(const char* radio) { Find<QRadioButton>(radio)->click(); }
+
+  testing::ScriptedUiServices services;
+  TQuillfenMainForm window;
+};
+
+TEST_F(ChannelCalculationsTest, StartUpSelectsTheSteelRoughness) {
+  TQuillfenMainForm fresh;
+  auto* list = fresh.findChild<QComboBox*>(QStringLiteral("ManningFactorComboBox1"));
+  ASSERT_GT(list->count(), 10) << "the roughness table beside the program";
+  EXPECT_EQ(list->currentText().mid(7), QStringLiteral("Steel"));
+  EXPECT_EQ(fresh.findChild<QComboBox*>(QStringLiteral("ManningFactorComboBox15"))->count(), list->count());
+}
+
+TEST_F(ChannelCalculationsTest, DepthOfTheWorkedFlowIsSolvedAndOfferedBack) {
+  Find("FlowRateLMin_RightEdit1")->setText(QStringLiteral("202.942"));
+  Choose("WaterDepthRadioButton1");
+  EXPECT_EQ(Text("WaterDepthResultRightEdit"), QStringLiteral("76.000"));
+  EXPECT_EQ(Text("FroudeNumber_DepthRightEdit"), QStringLiteral("0.616 - tranqil flow"));
+
+  Find("FluidDepthMM_RightEdit1")->setText(QStringLiteral("75"));
+  Choose("WaterFlowRateRadioButton1");
+  ASSERT_TRUE(Find<QWidget>("UseWaterDepthPanel1")->isVisible());
+  EXPECT_EQ(Find<QLabel>("UseWaterDepth1_Label1")->text(), QStringLiteral("Use fluid depth of 76.000 mm"));
+  QTest::mouseClick(Find<QWidget>("WaterDepth_SmallTickImage1"), Qt::LeftButton);
+  EXPECT_EQ(Text("FluidDepthMM_RightEdit1"), QStringLiteral("76.000"));
+  EXPECT_FALSE(Find<QWidget>("UseWaterDepthPanel1")->isVisible());
+  // The depth now matches: no offer on the next layout.
+  Choose("WaterFlowRateRadioButton1");
+  EXPECT_FALSE(Find<QWidget>("UseWaterDepthPanel1")->isVisible());
+}
+
+TEST_F(ChannelCalculationsTest, FlowAboveThePipeCapacityOffersTheGreatestFlow) {
+  Find("FlowRateLMin_RightEdit1")->setText(QStringLiteral("236"));
+  services.answers.push_back(Answer::Yes);
+  Choose("WaterDepthRadioButton1");
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].text,
+            QStringLiteral("The flowrate is too high for the size of pipe selected.\rReduce flow rate to maximum possible flowrate?"));
+  EXPECT_EQ(Text("FlowRateLMin_RightEdit1"), QStringLiteral("235.796"));
+  EXPECT_TRUE(Text("WaterDepthResultRightEdit").isEmpty());
+  Find<QPushButton>("CalculateWaterDepthBitBtn")->click();
+  EXPECT_FALSE(Text("WaterDepthResultRightEdit").isEmpty());
+}
+
+TEST_F(ChannelCalculationsTest, MaximumFlowButtonsSetTheDepthOrTheFlow) {
+  services.answers.push_back(Answer::Yes);
+  Find<QPushButton>("MaximumFlowrate_FlowBitBtn")->click();
+  EXPECT_EQ(Text("FluidDepthMM_RightEdit1"), QStringLiteral("93.800"));
+
+  Choose("WaterDepthRadioButton1");
+  services.answers.push_back(Answer::Yes);
+  Find<QPushButton>("MaximumFlowrate_DepthBitBtn")->click();
+  EXPECT_EQ(Text("FlowRateLMin_RightEdit1"), QStringLiteral("235.796"));
+
+  window.tabs().setCurrentIndex(1);
+  services.messages.clear();
+  Find<QPushButton>("MaximumFlowrate_FlowBitBtn")->click();
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].icon, MessageIcon::Information);
+}
+
+TEST_F(ChannelCalculationsTest, DropStepsWhileAButtonIsHeld) {
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("PipeAngle_Timer1"));
+  auto* increase = Find<QPushButton>("AngleUp_SpeedButton1");
+  QTest::mousePress(increase, Qt::LeftButton);
+  EXPECT_EQ(timer->interval(), 79);
+  EXPECT_EQ(Text("Slope_RightEdit1"), QStringLiteral("0.500")) << "nothing happens at once";
+  QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+  EXPECT_EQ(Text("Slope_RightEdit1"), QStringLiteral("0.5001"));
+  EXPECT_EQ(timer->interval(), 77);
+  EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty()) << "the visible flow is recomputed";
+  QTest::mouseRelease(increase, Qt::LeftButton);
+  EXPECT_FALSE(timer->isActive());
+
+  Find("Slope_RightEdit1")->setText(QStringLiteral("0.00005"));
+  QTest::mousePress(Find<QPushButton>("AngleDown_SpeedButton1"), Qt::LeftButton);
+  QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+  EXPECT_EQ(Text("Slope_RightEdit1"), QStringLiteral("0.0000"));
+  QTest::mouseRelease(Find<QPushButton>("AngleDown_SpeedButton1"), Qt::LeftButton);
+}
+
+TEST_F(ChannelCalculationsTest, ManningCalculatorComputesAndSwitchesUnits) {
+  window.tabs().setCurrentIndex(14);
+  Find("ManningCoefficient_RightEdit15")->setText(QStringLiteral("0.014"));
+  Find<QPushButton>("CalculateWaterFlowRateBitBtn15")->click();
+  EXPECT_EQ(Text("HydralicRadius_RightEdit15"), QStringLiteral("1.429"));
+  EXPECT_EQ(Text("FluidVelocity_RightEdit15"), QStringLiteral("1.812"));
+  EXPECT_EQ(Text("WaterFlowRate_RightEdit15"), QStringLiteral("18.120"));
+
+  auto* units = Find<QComboBox>("WaterFlowrateResultUnitComboBox15");
+  units->setCurrentIndex(4);  // m³/min
+  services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::Convert); });
+  Find<QRadioButton>("ImperialRadioButton15")->click();
+  EXPECT_EQ(units->currentText(), QStringLiteral("cu.ft/min"));
+  EXPECT_EQ(Find<QLabel>("CrossSectionUnitsLabel15")->text(), QStringLiteral("ft²"));
+  EXPECT_EQ(Text("CrossSectionArea_RightEdit15"), QStringLiteral("107.639"));
+  EXPECT_TRUE(Text("WaterFlowRate_RightEdit15").isEmpty());
+
+  units->setCurrentIndex(4);  // gpm-UK
+  services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::UseCurrentValues); });
+  Find<QRadioButton>("MetricRadioButton15")->click();
+  EXPECT_EQ(units->currentText(), QStringLiteral("litre/min"));
+  EXPECT_EQ(Text("CrossSectionArea_RightEdit15"), QStringLiteral("107.639")) << "kept as typed";
+}
+
+TEST_F(ChannelCalculationsTest, RoughnessChangeRecomputesTheChosenCalculation) {
+  auto* list = Find<QComboBox>("ManningFactorComboBox1");
+  Find<QPushButton>("CalculateWaterFlowRateBitBtn")->click();
+  const QString before = Text("WaterFlowrateResult_RightEdit");
+  list->setCurrentIndex(0);
+  emit list->activated(0);
+  EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
+  EXPECT_NE(Text("WaterFlowrateResult_RightEdit"), before);
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -49,7 +49,8 @@ TRightEdit* SharedResultPanels::AddResultRow(QFrame* panel, int row, const QStri
   MakeLabel(panel, captionLabel, caption, CaptionRect(row));
   auto* edit = new TRightEdit(panel, TRightEdit::Use::Result);
   edit->setObjectName(field);
-  edit->setGeometry(FieldRect(row));
+  // A row without a unit holds a text (slope, Froude) and takes the unit's room.
+  edit->setGeometry(FieldRect(row, unitLabel.isEmpty() ? kWideField : kFieldWidth));
   if (!unitLabel.isEmpty()) MakeLabel(panel, unitLabel, QString(), UnitRect(row));
   cleared_.push_back(edit);
   return edit;
@@ -89,13 +90,13 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
   if (!depth) {
     TRightEdit* flow = AddResultRow(panel, row, QStringLiteral("Water flow rate"),
                                     QStringLiteral("WaterFlowrateResult_RightEdit"), QString());
-    flow->setGeometry(FieldRect(row));
+    flow->setGeometry(FieldRect(row, kFieldWidth - 10));
     QFont bold = flow->font();
     bold.setBold(true);
     flow->setFont(bold);
     flowResultUnits_ = new QComboBox(panel);
     flowResultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox"));
-    flowResultUnits_->setGeometry(QRect(UnitRect(row).left() - 2, kTop + row * kRowHeight, 68, 21));
+    flowResultUnits_->setGeometry(QRect(FieldRect(row).left() + kFieldWidth - 6, kTop + row * kRowHeight, 78, 21));
     ++row;
   }
   const int buttonTop = kTop + row * kRowHeight + 8;

@@ -96,8 +96,7 @@ QLineEdit* AddTextEdit(QWidget* parent, const char* name, const QString& text, Q
   return edit;
 }
 
-TRightEdit* AddNumberEdit(QWidget* parent, const char* name, const QString& text,
-                          QRect geometry) {
+TRightEdit* AddNumberEdit(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   auto* edit = new TRightEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setText(NormalizeDecimalSeparator(text));

@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "hydraulics/depth_operations.h"
 #include "hydraulics/flow_operations.h"
 #include "hydraulics/manning.h"
 
@@ -27,6 +28,26 @@ void BM_ComputeFlow(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeFlow(request));
 }
 BENCHMARK(BM_ComputeFlow)->DenseRange(kPipePartFull, kVeeChannel);
+
+// The slowest depth the solver meets: the part-full pipe at its limit ratio
+// (about 670 updates). Target: under 50 µs per call.
+void BM_ComputeDepthAtThePipeLimit(benchmark::State& state) {
+  const double fullFlow = PartFullCircleFlow(0.013, 100, 100, 0.5, 100);
+  const DepthRequest request{.roughnessItem = "0.013  Concrete",
+                             .entries = {.length = 100, .drop = 0.5, .diameter = 100},
+                             .flowEntry = kGreatestPipeFlowRatio * fullFlow};
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request));
+}
+BENCHMARK(BM_ComputeDepthAtThePipeLimit)->Unit(benchmark::kMicrosecond);
+
+// An ordinary depth (202.942 l/min, 76 mm): about 15 updates.
+void BM_ComputeDepth(benchmark::State& state) {
+  const DepthRequest request{.roughnessItem = "0.013  Concrete",
+                             .entries = {.length = 100, .drop = 0.5, .diameter = 100},
+                             .flowEntry = 202.942};
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request));
+}
+BENCHMARK(BM_ComputeDepth)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace quillfen

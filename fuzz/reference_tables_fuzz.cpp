@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   MemoryFiles files;
   ReferenceTable table(kind, FilesFor(kind, "program", "user"), &files);
   files.files[table.files().builtIn] = std::string(rest.substr(0, split));
-  if (split != std::string_view::npos) files.files[table.files().user] = std::string(rest.substr(split + 2));
+  if (split != std::string_view::npos)
+    files.files[table.files().user] = std::string(rest.substr(split + 2));
 
   const LoadReport report = ReloadTable(table, separator);
   Check(report.loaded == table.RecordCount() && report.loaded <= kReferenceSlots);
@@ -97,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // Removing the first row takes away at most one line of the user file.
   const bool wasUser = IsUserEntry(table, rows[0]);
-  const std::string before = files.files.count(table.files().user) ? files.files[table.files().user] : "";
+  const std::string before =
+      files.files.count(table.files().user) ? files.files[table.files().user] : "";
   const RemoveResult removed = RemoveUserEntry(table, rows[0], separator);
   Check(!files.Exists(table.files().backup));
   if (removed.status == RemoveResult::Status::Removed) {
@@ -113,7 +115,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (added.status == AddResult::Status::Added) {
     const std::string& user = files.files[table.files().user];
     const std::string tail = Utf8ToCp1252(added.line) + "\r\n";
-    Check(user.size() >= tail.size() && user.compare(user.size() - tail.size(), tail.size(), tail) == 0);
+    Check(user.size() >= tail.size() &&
+          user.compare(user.size() - tail.size(), tail.size(), tail) == 0);
   }
   return 0;
 }

@@ -27,8 +27,8 @@ TPipeVolumeFluidDensityForm::TPipeVolumeFluidDensityForm(QWidget* parent, Refere
   nameEdit_ = AddTextEdit(this, "FluidNameEdit", QStringLiteral("Water"), {12, 56, 208, 22});
   temperatureEdit_ =
       AddTextEdit(this, "FluidTemperatureEdit", QStringLiteral("20°C (68°F)"), {232, 56, 156, 22});
-  densityEdit_ = AddNumberEdit(this, "DensityRightEdit", QStringLiteral("0.998000"),
-                               {400, 56, 136, 22});
+  densityEdit_ =
+      AddNumberEdit(this, "DensityRightEdit", QStringLiteral("0.998000"), {400, 56, 136, 22});
 
   AddLabel(this, "FluidDataListingHdLabel", QStringLiteral("Fluid data listing"), {12, 106});
   TTabListBox* list = AddList(this, {12, 124, 526, 168}, true, {180, 260, 360});
@@ -40,11 +40,11 @@ TPipeVolumeFluidDensityForm::TPipeVolumeFluidDensityForm(QWidget* parent, Refere
   QPushButton* defaults =
       AddButton(this, "RestoreWaterDefaultsBitBtn", QStringLiteral("Select water defaults"),
                 {368, 300, 170, 30}, QStyle::SP_DialogResetButton);
-  QPushButton* remove = AddButton(this, "RemoveUserEntryBitBtn", QStringLiteral("Remove user entry"),
-                                  {12, 338, 170, 30}, QStyle::SP_TrashIcon);
-  QPushButton* cancel =
-      AddButton(this, "CancelBitBtn", QStringLiteral("Cancel - do not use data"),
-                {368, 338, 170, 30}, QStyle::SP_DialogCancelButton);
+  QPushButton* remove =
+      AddButton(this, "RemoveUserEntryBitBtn", QStringLiteral("Remove user entry"),
+                {12, 338, 170, 30}, QStyle::SP_TrashIcon);
+  QPushButton* cancel = AddButton(this, "CancelBitBtn", QStringLiteral("Cancel - do not use data"),
+                                  {368, 338, 170, 30}, QStyle::SP_DialogCancelButton);
 
   setTabOrder(nameEdit_, temperatureEdit_);
   setTabOrder(temperatureEdit_, densityEdit_);

@@ -69,8 +69,8 @@ void TPipeVolumeInternalDiameterForm::AddHeadings() {
 }
 
 void TPipeVolumeInternalDiameterForm::AddButtons() {
-  useButton_ = AddButton(this, "UseDataBitBtn", QStringLiteral("Use this data"),
-                         {12, 330, 150, 30}, QStyle::SP_DialogApplyButton);
+  useButton_ = AddButton(this, "UseDataBitBtn", QStringLiteral("Use this data"), {12, 330, 150, 30},
+                         QStyle::SP_DialogApplyButton);
   addButton_ = AddButton(this, "SaveNewEntryBitBtn", QStringLiteral("Add this data to list"),
                          {172, 330, 150, 30}, QStyle::SP_DialogSaveButton);
   removeButton_ = AddButton(this, "RemoveUserEntryBitBtn", QStringLiteral("Remove user entry"),
@@ -81,8 +81,8 @@ void TPipeVolumeInternalDiameterForm::AddButtons() {
 }
 
 void TPipeVolumeInternalDiameterForm::SetTabOrder() {
-  const QWidget* order[] = {typeEdit_,     nominalEdit_, idEdit_,       odEdit_,
-                            list_,         useButton_,   addButton_,    removeButton_,
+  const QWidget* order[] = {typeEdit_,     nominalEdit_, idEdit_,      odEdit_,
+                            list_,         useButton_,   addButton_,   removeButton_,
                             cancelButton_, typeCombo_,   nominalCombo_};
   for (size_t i = 1; i < std::size(order); ++i)
     setTabOrder(const_cast<QWidget*>(order[i - 1]), const_cast<QWidget*>(order[i]));
@@ -92,7 +92,8 @@ void TPipeVolumeInternalDiameterForm::Connect() {
   connect(list_, &TTabListBox::rowClicked, this, [this] { TabListBox1Click(true); });
   connect(list_, &TTabListBox::rowDoubleClicked, this,
           &TPipeVolumeInternalDiameterForm::TabListBox1DblClick);
-  connect(typeCombo_, &QComboBox::activated, this, [this] { PipeTypeComboBox1Click(Origin::User); });
+  connect(typeCombo_, &QComboBox::activated, this,
+          [this] { PipeTypeComboBox1Click(Origin::User); });
   connect(nominalCombo_, &QComboBox::activated, this,
           [this] { NominalDiameterComboBox1Click(Origin::User); });
   connect(useButton_, &QPushButton::clicked, this,
@@ -143,8 +144,7 @@ void TPipeVolumeInternalDiameterForm::FillTypeList() {
   typeCombo_->setCurrentIndex(-1);
 }
 
-int TPipeVolumeInternalDiameterForm::FirstRowOf(const QString& type,
-                                                const QString* nominal) const {
+int TPipeVolumeInternalDiameterForm::FirstRowOf(const QString& type, const QString* nominal) const {
   for (int i = 0; i < list_->RowCount(); ++i) {
     const QString row = list_->RowText(i);
     if (RowFieldText(row, 0, false) != type) continue;

@@ -21,12 +21,12 @@ TPipeVolumePipeDensityForm::TPipeVolumePipeDensityForm(QWidget* parent, Referenc
   nameEdit_ = AddTextEdit(this, "MaterialNameEdit", QStringLiteral("Steel"), {12, 56, 208, 22});
   // The kg/m³ figure is what the screens use, so it is filtered and checked
   // like the other two numbers.
-  kgM3Edit_ = AddNumberEdit(this, "MaterialKgsM3RightEdit", QStringLiteral("7850.00"),
-                            {232, 56, 100, 22});
-  lbFt3Edit_ = AddNumberEdit(this, "MaterialLbsFt3RightEdit", QStringLiteral("489.92"),
-                             {344, 56, 100, 22});
-  expansionEdit_ = AddNumberEdit(this, "CoefLinExpansionRightEdit", QStringLiteral("9.0"),
-                                 {456, 56, 138, 22});
+  kgM3Edit_ =
+      AddNumberEdit(this, "MaterialKgsM3RightEdit", QStringLiteral("7850.00"), {232, 56, 100, 22});
+  lbFt3Edit_ =
+      AddNumberEdit(this, "MaterialLbsFt3RightEdit", QStringLiteral("489.92"), {344, 56, 100, 22});
+  expansionEdit_ =
+      AddNumberEdit(this, "CoefLinExpansionRightEdit", QStringLiteral("9.0"), {456, 56, 138, 22});
 
   AddLabel(this, "MaterialDataListingHdLabel", QStringLiteral("Material data listing"), {12, 106});
   TTabListBox* list = AddList(this, {12, 124, 582, 163}, true, {163, 245, 330});
@@ -35,11 +35,11 @@ TPipeVolumePipeDensityForm::TPipeVolumePipeDensityForm(QWidget* parent, Referenc
                                {12, 295, 185, 30}, QStyle::SP_DialogApplyButton);
   QPushButton* add = AddButton(this, "SaveNewEntryBitBtn", QStringLiteral("Add this data to list"),
                                {210, 295, 185, 30}, QStyle::SP_DialogSaveButton);
-  QPushButton* remove = AddButton(this, "RemoveUserEntryBitBtn", QStringLiteral("Remove user entry"),
-                                  {408, 295, 186, 30}, QStyle::SP_TrashIcon);
-  QPushButton* cancel =
-      AddButton(this, "CancelBitBtn", QStringLiteral("Cancel - do not use data"),
-                {408, 333, 186, 30}, QStyle::SP_DialogCancelButton);
+  QPushButton* remove =
+      AddButton(this, "RemoveUserEntryBitBtn", QStringLiteral("Remove user entry"),
+                {408, 295, 186, 30}, QStyle::SP_TrashIcon);
+  QPushButton* cancel = AddButton(this, "CancelBitBtn", QStringLiteral("Cancel - do not use data"),
+                                  {408, 333, 186, 30}, QStyle::SP_DialogCancelButton);
   QPushButton* defaults =
       AddButton(this, "RestoreSteelDefaultsBitBtn", QStringLiteral("Select steel defaults"),
                 {12, 333, 185, 30}, QStyle::SP_DialogResetButton);

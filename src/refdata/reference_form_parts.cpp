@@ -22,6 +22,9 @@ const QColor kSilver(192, 192, 192);
 const QColor kInfoTip(255, 255, 225);
 // Scale from the dialogs' design units to list tab stops.
 constexpr double kTabStopScale = 5.33;
+// Short enough that an entry's line always loads again at the next start.
+constexpr int kMaxTextLength = 200;
+constexpr int kMaxNumberLength = 40;
 
 // Selects a field's whole text whenever it takes the focus.
 class SelectAllOnEnter final : public QObject {
@@ -92,16 +95,17 @@ QLineEdit* AddTextEdit(QWidget* parent, const char* name, const QString& text, Q
   auto* edit = new QLineEdit(text, parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(geometry);
+  edit->setMaxLength(kMaxTextLength);
   edit->installEventFilter(new SelectAllOnEnter(edit));
   return edit;
 }
 
-TRightEdit* AddNumberEdit(QWidget* parent, const char* name, const QString& text,
-                          QRect geometry) {
+TRightEdit* AddNumberEdit(QWidget* parent, const char* name, const QString& text, QRect geometry) {
   auto* edit = new TRightEdit(parent);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setText(NormalizeDecimalSeparator(text));
   edit->setGeometry(geometry);
+  edit->setMaxLength(kMaxNumberLength);
   return edit;
 }
 

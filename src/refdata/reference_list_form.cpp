@@ -25,8 +25,7 @@ void TReferenceListForm::Wire(Controls controls) {
   connect(controls_.list, &TTabListBox::rowDoubleClicked, this,
           &TReferenceListForm::TabListBox1DblClick);
   connect(controls_.use, &QPushButton::clicked, this, &TReferenceListForm::UseDataBitBtnClick);
-  connect(controls_.add, &QPushButton::clicked, this,
-          &TReferenceListForm::SaveNewEntryBitBtnClick);
+  connect(controls_.add, &QPushButton::clicked, this, &TReferenceListForm::SaveNewEntryBitBtnClick);
   connect(controls_.restoreDefaults, &QPushButton::clicked, this,
           &TReferenceListForm::RestoreDefaultsBitBtnClick);
   connect(controls_.remove, &QPushButton::clicked, this,
@@ -70,7 +69,8 @@ void TReferenceListForm::TabListBox1Click() {
   controls_.remove->setEnabled(IsUserEntry(table_, ToStd(row)));
   const auto& numbers = LayoutOf(table_.kind()).numericFields;
   for (size_t i = 0; i < controls_.fields.size(); ++i) {
-    const bool number = std::find(numbers.begin(), numbers.end(), static_cast<int>(i)) != numbers.end();
+    const bool number =
+        std::find(numbers.begin(), numbers.end(), static_cast<int>(i)) != numbers.end();
     controls_.fields[i]->setText(RowFieldText(row, static_cast<int>(i), number));
   }
 }

@@ -141,9 +141,12 @@ LoadReport ReloadTable(ReferenceTable& table, char separator) {
 
 ReferenceTable& ReferenceTableSet::operator[](TableKind kind) {
   switch (kind) {
-    case TableKind::InternalDiameters: return internalDiameters;
-    case TableKind::Materials: return materials;
-    case TableKind::Fluids: break;
+    case TableKind::InternalDiameters:
+      return internalDiameters;
+    case TableKind::Materials:
+      return materials;
+    case TableKind::Fluids:
+      break;
   }
   return fluids;
 }

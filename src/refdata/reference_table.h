@@ -34,16 +34,15 @@ ReferenceFiles FilesFor(TableKind kind, const std::filesystem::path& programFold
 // What a load made of the files' lines.
 struct LoadReport {
   int loaded = 0;
-  int badKind = 0;   // first field not an integer: skipped
-  int tooLong = 0;   // longer than any real entry: skipped
-  int noRoom = 0;    // every slot taken: dropped
+  int badKind = 0;     // first field not an integer: skipped
+  int tooLong = 0;     // longer than any real entry: skipped
+  int noRoom = 0;      // every slot taken: dropped
   int unreadable = 0;  // files that exist but could not be read
 };
 
 class ReferenceTable {
  public:
-  explicit ReferenceTable(TableKind kind, ReferenceFiles files = {},
-                          FileStore* store = nullptr);
+  explicit ReferenceTable(TableKind kind, ReferenceFiles files = {}, FileStore* store = nullptr);
 
   TableKind kind() const { return kind_; }
   const ReferenceFiles& files() const { return files_; }

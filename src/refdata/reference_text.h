@@ -24,7 +24,7 @@ struct TableLayout {
   const char* builtInFile;
   const char* userFile;
   const char* backupFile;
-  bool userFileFirst;              // loading order: user file before built-in
+  bool userFileFirst;  // loading order: user file before built-in
 };
 
 const TableLayout& LayoutOf(TableKind kind);

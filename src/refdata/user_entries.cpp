@@ -119,10 +119,9 @@ RemoveResult PutBack(ReferenceTable& table, const std::string& reason) {
                      "\" cannot be written: " + reason + ".\rIt has been kept as it was.";
   } else {
     result.status = RemoveResult::Status::LeftInBackup;
-    result.message = "The user entry could not be removed, and the file \"" +
-                     files.user.string() + "\" could not be put back: " + error +
-                     ".\rYour entries are safe in \"" + files.backup.string() +
-                     "\": rename it to \"" + Name(files.user) + "\".";
+    result.message = "The user entry could not be removed, and the file \"" + files.user.string() +
+                     "\" could not be put back: " + error + ".\rYour entries are safe in \"" +
+                     files.backup.string() + "\": rename it to \"" + Name(files.user) + "\".";
   }
   return result;
 }
@@ -142,8 +141,7 @@ RemoveResult RemoveUserEntry(ReferenceTable& table, std::string_view row, char s
   if (store.Exists(files.backup)) {
     // A copy left by an earlier removal may hold the only full set of
     // entries: never overwrite it.
-    result.message = "The user entry could not be removed.\rThe file \"" +
-                     files.backup.string() +
+    result.message = "The user entry could not be removed.\rThe file \"" + files.backup.string() +
                      "\" is left over from an earlier removal and may hold your entries.\r"
                      "Move or delete it, then try again.";
     return result;

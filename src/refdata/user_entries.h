@@ -16,9 +16,9 @@ bool IsUserEntry(const ReferenceTable& table, std::string_view row);
 struct AddResult {
   enum class Status { Added, AlreadyExists, NotWritten };
   Status status = Status::NotWritten;
-  std::string line;     // the line written (UTF-8, without line end)
+  std::string line;                 // the line written (UTF-8, without line end)
   std::vector<std::string> fields;  // the fields as stored: numbers padded
-  std::string message;  // for NotWritten: what to tell the user
+  std::string message;              // for NotWritten: what to tell the user
 };
 
 // Refuses fields that match a listed row (`rows`); otherwise pads the numbers,
@@ -31,11 +31,11 @@ AddResult AddUserEntry(ReferenceTable& table, std::vector<std::string> fields,
 
 struct RemoveResult {
   enum class Status {
-    Removed,         // the line is gone and the table reloaded
-    NoUserFile,      // nothing to remove from
-    NotRemoved,      // stopped before changing anything; the file is intact
-    PutBack,         // writing failed; the former file was put back
-    LeftInBackup,    // writing failed and the former file could not be put back
+    Removed,       // the line is gone and the table reloaded
+    NoUserFile,    // nothing to remove from
+    NotRemoved,    // stopped before changing anything; the file is intact
+    PutBack,       // writing failed; the former file was put back
+    LeftInBackup,  // writing failed and the former file could not be put back
   };
   Status status = Status::NotRemoved;
   std::string message;  // what to tell the user; may be set with Removed too

@@ -31,7 +31,8 @@ TEST_F(TabListBoxTest, SortedListsInsertInTextOrderOthersInAddingOrder) {
   EXPECT_EQ(list.AddRow("brine\t5C"), 0);  // case does not decide the order
   EXPECT_EQ(list.AddRow("Oil\t15C"), 1);
   EXPECT_EQ(list.AddRow("Water\t10C"), 2);
-  EXPECT_EQ(list.Rows(), (std::vector<QString>{"brine\t5C", "Oil\t15C", "Water\t10C", "Water\t20C"}));
+  EXPECT_EQ(list.Rows(),
+            (std::vector<QString>{"brine\t5C", "Oil\t15C", "Water\t10C", "Water\t20C"}));
 
   TTabListBox plain;
   for (const char* row : {"Steel", "PVC", "Copper"}) plain.AddRow(row);
@@ -58,7 +59,8 @@ TEST_F(TabListBoxTest, ARowWiderThanTheListCanBeScrolledInto) {
   Show();
   QApplication::processEvents();
   EXPECT_EQ(list.horizontalScrollBar()->maximum(), 0);
-  list.AddRow("Steel Sch 40\t1 1/2\"\t      40.894\t      48.260\t" + QString(100, QLatin1Char('x')));
+  list.AddRow("Steel Sch 40\t1 1/2\"\t      40.894\t      48.260\t" +
+              QString(100, QLatin1Char('x')));
   QApplication::processEvents();
   EXPECT_GT(list.horizontalScrollBar()->maximum(), 0);
 }

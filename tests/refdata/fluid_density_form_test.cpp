@@ -5,14 +5,14 @@
 namespace quillfen {
 namespace {
 
+using testing::Ansi;
 using testing::ReadBytes;
 
-// The fluid table in the files' code page: byte 176 is the degree sign.
-const std::string kBuiltIn =
-    "10\tBenzene\t20\xB0" "C (68\xB0" "F)\t0.876500\r\n"
-    "10\tWater\t20\xB0" "C (68\xB0" "F)\t0.9980001\r\n"
-    "10\tMercury\t20\xB0" "C (68\xB0" "F)\t13.546000\r\n";
-const std::string kUser = "11\tBrine\t5\xB0" "C\t1.148000\r\n11\tZinc bath\t450\xB0" "C\t6.570000\r\n";
+const std::string kBuiltIn = Ansi(
+    "10\tBenzene\t20°C (68°F)\t0.876500\r\n"
+    "10\tWater\t20°C (68°F)\t0.9980001\r\n"
+    "10\tMercury\t20°C (68°F)\t13.546000\r\n");
+const std::string kUser = Ansi("11\tBrine\t5°C\t1.148000\r\n11\tZinc bath\t450°C\t6.570000\r\n");
 
 class FluidDensityFormTest : public testing::ReferenceFormTest {
  protected:
@@ -35,7 +35,8 @@ TEST_F(FluidDensityFormTest, HasItsCaptionFieldsAndSortedList) {
   EXPECT_EQ(form.windowTitle(), "Quillfen - Fluid density");
   EXPECT_EQ(form.size(), QSize(550, 378));
   EXPECT_EQ(Child<QPushButton>(form, "CancelBitBtn")->text(), "Cancel - do not use data");
-  EXPECT_EQ(Child<QPushButton>(form, "RestoreWaterDefaultsBitBtn")->text(), "Select water defaults");
+  EXPECT_EQ(Child<QPushButton>(form, "RestoreWaterDefaultsBitBtn")->text(),
+            "Select water defaults");
   EXPECT_FALSE(RemoveEnabled());
   Open(form, [&] {
     EXPECT_EQ(BlankFreeRows(form),
@@ -105,7 +106,7 @@ TEST_F(FluidDensityFormTest, AddsAnEntryThatSurvivesCancel) {
     Click(form, "CancelBitBtn");
   });
   EXPECT_FALSE(used);
-  EXPECT_EQ(ReadBytes(UserFile()), kUser + "11\tGlycol mix\t-10\xB0" "C\t1.234567\r\n");
+  EXPECT_EQ(ReadBytes(UserFile()), kUser + Ansi("11\tGlycol mix\t-10°C\t1.234567\r\n"));
   EXPECT_TRUE(services.messages.empty());
 }
 
@@ -143,7 +144,7 @@ TEST_F(FluidDensityFormTest, RemovingTheLastRowSelectsTheFirst) {
     EXPECT_EQ(Text(form, "FluidNameEdit"), "Benzene");
     EXPECT_FALSE(RemoveEnabled());
   });
-  EXPECT_EQ(ReadBytes(UserFile()), "11\tBrine\t5\xB0" "C\t1.148000\r\n");
+  EXPECT_EQ(ReadBytes(UserFile()), Ansi("11\tBrine\t5°C\t1.148000\r\n"));
   EXPECT_FALSE(std::filesystem::exists(BackupFile()));
 }
 
@@ -163,7 +164,7 @@ TEST_F(FluidDensityFormTest, ARemovalThatCannotStartSaysWhyAndKeepsTheRow) {
 
 TEST_F(FluidDensityFormTest, UnderACommaLocaleTheWaterDefaultsStillFindTheirRow) {
   LocaleSettings::Set(QLocale(QLocale::German, QLocale::Germany));
-  WriteBuiltIn("10\tWater\t20\xB0" "C (68\xB0" "F)\t0.998000\r\n");
+  WriteBuiltIn(Ansi("10\tWater\t20°C (68°F)\t0.998000\r\n"));
   Load();
   TPipeVolumeFluidDensityForm german(&mainWindow, table);
   Open(german, [&] {

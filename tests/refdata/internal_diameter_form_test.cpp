@@ -113,8 +113,9 @@ TEST_F(InternalDiameterFormTest, AddsDiametersWithThreeDecimalsAndSelectsTheNewR
   EXPECT_TRUE(used);
   EXPECT_EQ(form.InternalDiameterText(), "50.800");
   EXPECT_EQ(form.ExternalDiameterText(), "60.300");
-  EXPECT_EQ(ReadBytes(UserFile()),
-            "11\tMy pipe\t1\"\t25.000\t30.000\r\n11\tSteel Sch 40\t2 in special\t50.800\t60.300\r\n");
+  EXPECT_EQ(
+      ReadBytes(UserFile()),
+      "11\tMy pipe\t1\"\t25.000\t30.000\r\n11\tSteel Sch 40\t2 in special\t50.800\t60.300\r\n");
 }
 
 TEST_F(InternalDiameterFormTest, RemovingTheOnlyUserPipeSelectsTheRowNowInItsPlace) {

@@ -11,9 +11,10 @@ class PipeDensityFormTest : public testing::ReferenceFormTest {
  protected:
   PipeDensityFormTest() : ReferenceFormTest(TableKind::Materials) {}
   void SetUp() override {
-    WriteBuiltIn("10\tCopper\t8940.00\t558.11\t16.60\r\n"
-                 "10\tSteel\t7850.00\t489.92\t9.00\r\n"
-                 "10\tPVC-U\t1400.00\t87.40\t52.00\r\n");
+    WriteBuiltIn(
+        "10\tCopper\t8940.00\t558.11\t16.60\r\n"
+        "10\tSteel\t7850.00\t489.92\t9.00\r\n"
+        "10\tPVC-U\t1400.00\t87.40\t52.00\r\n");
     Load();
   }
   QStringList Fields(QWidget& dialog) {

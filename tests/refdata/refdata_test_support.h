@@ -40,6 +40,12 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// Text as the files hold it: the degree sign is byte 176.
+inline std::string Ansi(std::string text) {
+  for (size_t at; (at = text.find("°")) != std::string::npos;) text.replace(at, 2, "\xB0");
+  return text;
+}
+
 inline std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -52,9 +58,7 @@ class FaultyFiles final : public FileStore {
   // Makes the `call`-th call of `op` fail (1 = the first).
   void Fail(Op op, int call = 1) { failing_.insert({op, call}); }
 
-  bool Exists(const std::filesystem::path& path) const override {
-    return RealFiles().Exists(path);
-  }
+  bool Exists(const std::filesystem::path& path) const override { return RealFiles().Exists(path); }
   std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
                                   std::string& error) const override {
     if (Fails(Op::Read, error)) return std::nullopt;

@@ -16,7 +16,8 @@ const std::string kDegree = "\xB0";  // the degree sign in the files' code page
 class ReferenceTableTest : public ::testing::Test {
  protected:
   ReferenceTable& Table(TableKind kind) {
-    tables_.emplace_back(std::make_unique<ReferenceTable>(kind, FilesFor(kind, folder.path(), folder.path())));
+    tables_.emplace_back(
+        std::make_unique<ReferenceTable>(kind, FilesFor(kind, folder.path(), folder.path())));
     return *tables_.back();
   }
   void WriteBuiltIn(TableKind kind, const std::string& bytes) {
@@ -42,7 +43,8 @@ TEST_F(ReferenceTableTest, LoadsUserPipesFirstButBuiltInMaterialsAndFluidsFirst)
   WriteUser(TableKind::InternalDiameters, "11\tMine\t2\"\t50.800\t60.300\r\n");
   WriteBuiltIn(TableKind::Materials, "10\tSteel\t7850.00\t489.92\t9.00\r\n");
   WriteUser(TableKind::Materials, "11\tMine\t1000.00\t62.43\t10.00\r\n");
-  WriteBuiltIn(TableKind::Fluids, "10\tWater\t20" + kDegree + "C (68" + kDegree + "F)\t0.998000\r\n");
+  WriteBuiltIn(TableKind::Fluids,
+               "10\tWater\t20" + kDegree + "C (68" + kDegree + "F)\t0.998000\r\n");
   WriteUser(TableKind::Fluids, "11\tMine\t5C\t1.000000\r\n");
 
   ReferenceTable& pipes = Table(TableKind::InternalDiameters);
@@ -133,8 +135,8 @@ TEST_F(ReferenceTableTest, MissingEmptyAndHugeFilesLoadWhatFits) {
   EXPECT_EQ(ReloadTable(fluids, '.').loaded, 0);
 
   // A 10 MB line between two good ones.
-  WriteBuiltIn(TableKind::Fluids, "10\tA\t1C\t1.0\r\n10\t" + std::string(10 << 20, 'x') +
-                                      "\r\n10\tB\t2C\t2.0");
+  WriteBuiltIn(TableKind::Fluids,
+               "10\tA\t1C\t1.0\r\n10\t" + std::string(10 << 20, 'x') + "\r\n10\tB\t2C\t2.0");
   LoadReport report = ReloadTable(fluids, '.');
   EXPECT_EQ(report.loaded, 2);
   EXPECT_EQ(report.tooLong, 1);

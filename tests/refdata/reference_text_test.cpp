@@ -68,9 +68,8 @@ TEST(ListRowTest, JoinsFieldsByTabAndAlignsOnlyTheNumbers) {
   EXPECT_EQ(ListRow(TableKind::Materials, {"Steel", "7850.00", "489.92", "9.00"}, '.'),
             "Steel\t" + std::string(8, ' ') + "7850.00\t" + std::string(10, ' ') + "489.92\t" +
                 std::string(14, ' ') + "9.00");
-  EXPECT_EQ(ListRow(TableKind::InternalDiameters, {"Steel Sch 40", "2.5\"", "62.713", "73.025"}, '.'),
-            "Steel Sch 40\t2.5\"\t" + std::string(16, ' ') + "62.713\t" + std::string(16, ' ') +
-                "73.025");
+  EXPECT_EQ(ListRow(TableKind::InternalDiameters, {"Steel", "2.5\"", "62.713", "73.025"}, '.'),
+            "Steel\t2.5\"\t" + std::string(16, ' ') + "62.713\t" + std::string(16, ' ') + "73.025");
 }
 
 TEST(BuildFileLineTest, TurnsEveryKindOfRowBackIntoItsUserLine) {

@@ -68,7 +68,8 @@ TEST(ShippedDataTest, MaterialDensitiesAgreeInBothUnitsAndSteelMatchesTheDefault
   bool steel = false;
   for (int i = 0; i < report.loaded; ++i) {
     const ReferenceRecord& material = materials.slot(i);
-    EXPECT_NEAR(Number(material, 2), Number(material, 1) * 0.0624279606, 0.0005 * Number(material, 2))
+    EXPECT_NEAR(Number(material, 2), Number(material, 1) * 0.0624279606,
+                0.0005 * Number(material, 2))
         << material.fields[0];
     steel |= material.fields == std::vector<std::string>{"Steel", "7850.00", "489.92", "9.00"};
   }

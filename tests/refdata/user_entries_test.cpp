@@ -7,6 +7,7 @@
 namespace quillfen {
 namespace {
 
+using testing::Ansi;
 using testing::FaultyFiles;
 using testing::ReadBytes;
 using testing::TempFolder;
@@ -35,11 +36,10 @@ class UserEntriesTest : public ::testing::Test {
 };
 
 TEST_F(UserEntriesTest, RefusesAnEntryThatIsAPrefixOfAListedRow) {
-  Load(TableKind::Fluids, "10\tWater\t20\xB0" "C (68\xB0" "F)\t0.998000\r\n", "");
+  Load(TableKind::Fluids, Ansi("10\tWater\t20°C (68°F)\t0.998000\r\n"), "");
   for (const char* density : {"0.998", "0.9"}) {
-    const AddResult result =
-        AddUserEntry(Table(TableKind::Fluids), {"Water", "20°C (68°F)", density},
-                     Rows(TableKind::Fluids), '.');
+    const AddResult result = AddUserEntry(
+        Table(TableKind::Fluids), {"Water", "20°C (68°F)", density}, Rows(TableKind::Fluids), '.');
     EXPECT_EQ(result.status, AddResult::Status::AlreadyExists) << density;
   }
   EXPECT_FALSE(std::filesystem::exists(UserFile(TableKind::Fluids)));
@@ -57,7 +57,7 @@ TEST_F(UserEntriesTest, WritesPaddedNumbersInTheFilesCodePageAndUpdatesTheTable)
   ASSERT_EQ(result.status, AddResult::Status::Added);
 
   EXPECT_EQ(ReadBytes(UserFile(TableKind::Materials)), "11\tIron\t7850.00\t490.10\t12.00\r\n");
-  EXPECT_EQ(ReadBytes(UserFile(TableKind::Fluids)), "11\tBrine\t-5\xB0" "C\t1.234567\r\n");
+  EXPECT_EQ(ReadBytes(UserFile(TableKind::Fluids)), Ansi("11\tBrine\t-5°C\t1.234567\r\n"));
   EXPECT_EQ(result.line, "11\tBrine\t-5°C\t1.234567");
   // Materials and fluids take the record directly, after what was loaded.
   EXPECT_EQ(Table(TableKind::Materials).slot(1).fields,
@@ -124,7 +124,8 @@ TEST_F(UserEntriesTest, AnEntryThatCannotBeWrittenChangesNothing) {
 }
 
 TEST_F(UserEntriesTest, ABuiltInKind11LineIsAUserEntryOnlyWhenTheUserFileHasIt) {
-  Load(TableKind::Materials, "11\tLead\t11340.00\t707.93\t28.90\r\n11\tZinc\t7140.00\t445.74\t30.20\r\n",
+  Load(TableKind::Materials,
+       "11\tLead\t11340.00\t707.93\t28.90\r\n11\tZinc\t7140.00\t445.74\t30.20\r\n",
        "11\tZinc\t7140.00\t445.74\t30.20\r\n");
   const auto rows = Rows(TableKind::Materials);
   ASSERT_EQ(rows.size(), 3u);
@@ -162,7 +163,8 @@ TEST_F(UserEntriesTest, ALeftoverBackupStopsTheRemovalBeforeAnythingChanges) {
   const std::string user = "11\tA\t5C\t1.000000\r\n";
   Load(TableKind::Fluids, "", user);
   WriteBytes(BackupFile(TableKind::Fluids), "older entries\r\n");
-  const RemoveResult result = RemoveUserEntry(Table(TableKind::Fluids), Rows(TableKind::Fluids)[0], '.');
+  const RemoveResult result =
+      RemoveUserEntry(Table(TableKind::Fluids), Rows(TableKind::Fluids)[0], '.');
   EXPECT_EQ(result.status, RemoveResult::Status::NotRemoved);
   EXPECT_NE(result.message.find("VessmarkUserFluids.bak"), std::string::npos);
   EXPECT_EQ(ReadBytes(UserFile(TableKind::Fluids)), user);
@@ -179,7 +181,7 @@ TEST_F(UserEntriesTest, EveryFailedStepLeavesTheUserFileWhole) {
   } cases[] = {
       {FaultyFiles::Op::Rename, RemoveResult::Status::NotRemoved, false},  // read-only folder
       {FaultyFiles::Op::Read, RemoveResult::Status::PutBack, false},
-      {FaultyFiles::Op::Write, RemoveResult::Status::PutBack, false},      // disk full
+      {FaultyFiles::Op::Write, RemoveResult::Status::PutBack, false},  // disk full
       {FaultyFiles::Op::Remove, RemoveResult::Status::Removed, true},
   };
   for (const auto& c : cases) {
@@ -217,7 +219,8 @@ TEST_F(UserEntriesTest, WhenTheFileCannotBePutBackTheBackupKeepsTheEntries) {
 
 TEST_F(UserEntriesTest, WithoutAUserFileThereIsNothingToRemove) {
   Load(TableKind::Fluids, "11\tA\t5C\t1.000000\r\n", "");
-  const RemoveResult result = RemoveUserEntry(Table(TableKind::Fluids), Rows(TableKind::Fluids)[0], '.');
+  const RemoveResult result =
+      RemoveUserEntry(Table(TableKind::Fluids), Rows(TableKind::Fluids)[0], '.');
   EXPECT_EQ(result.status, RemoveResult::Status::NoUserFile);
   EXPECT_EQ(Rows(TableKind::Fluids).size(), 1u);
 }

@@ -3,23 +3,29 @@
 #include <QDialog>
 
 #include "app/main_form.h"
+#include "app/reference_hand_over.h"
+#include "refdata/fluid_density_form.h"
+#include "refdata/internal_diameter_form.h"
+#include "refdata/pipe_density_form.h"
 
 namespace quillfen {
 
+namespace {
+// Windows whose content arrives with later work: created, never shown yet.
+void Shell(QWidget* parent, const char* name) { (new QDialog(parent))->setObjectName(QLatin1String(name)); }
+}  // namespace
+
 AppWindows::AppWindows() : main_(std::make_unique<TQuillfenMainForm>()) {
-  for (const char* name : {"TQuillfen_SplashForm", "TQuillfen_TermsOfUseForm", "TConvertToImperialForm",
-                           "TConvertToMetricForm", "TPipeVolumeFluidDensityForm", "TPipeVolumeImagesForm",
-                           "TPipeVolumeInternalDiameterForm", "TPipeVolumePipeDensityForm",
-                           "TQuillfenEstimateLimitsForm"}) {
-    auto dialog = std::make_unique<QDialog>(main_.get());
-    dialog->setObjectName(QLatin1String(name));
-    others_.push_back(std::move(dialog));
-  }
+  Shell(main_.get(), "TQuillfen_SplashForm");
+  Shell(main_.get(), "TQuillfen_TermsOfUseForm");
+  fluids_ = new TPipeVolumeFluidDensityForm(main_.get());
+  Shell(main_.get(), "TPipeVolumeImagesForm");
+  diameters_ = new TPipeVolumeInternalDiameterForm(main_.get());
+  materials_ = new TPipeVolumePipeDensityForm(main_.get());
+  Shell(main_.get(), "TQuillfenEstimateLimitsForm");
+  new ReferenceHandOver(main_->screens(), *fluids_, *materials_, *diameters_);
 }
 
-AppWindows::~AppWindows() {
-  others_.clear();
-  main_.reset();
-}
+AppWindows::~AppWindows() = default;
 
 }  // namespace quillfen

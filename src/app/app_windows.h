@@ -9,6 +9,9 @@ class QDialog;
 
 namespace quillfen {
 
+class TPipeVolumeFluidDensityForm;
+class TPipeVolumeInternalDiameterForm;
+class TPipeVolumePipeDensityForm;
 class TQuillfenMainForm;
 
 class AppWindows {
@@ -20,8 +23,10 @@ class AppWindows {
 
  private:
   std::unique_ptr<TQuillfenMainForm> main_;
-  // Windows whose content arrives with later work: created, never shown yet.
-  std::vector<std::unique_ptr<QDialog>> others_;
+  // Owned by the main window, which closes them with it.
+  TPipeVolumeFluidDensityForm* fluids_ = nullptr;
+  TPipeVolumeInternalDiameterForm* diameters_ = nullptr;
+  TPipeVolumePipeDensityForm* materials_ = nullptr;
 };
 
 }  // namespace quillfen

@@ -3,6 +3,7 @@
 #include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
+#include "refdata/reference_folders.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
   quillfen::SingleInstance instance(QStringLiteral("Quillfen1782497148248076"));
   if (instance.RestoreIfRunning()) return 0;
 
+  quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);

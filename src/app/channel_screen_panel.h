@@ -41,7 +41,7 @@ class ChannelScreenPanel : public ScreenPanel {
   QPushButton* increaseButton() const { return increase_; }
   QPushButton* reduceButton() const { return reduce_; }
 
- signals:
+ Q_SIGNALS:
   void materialButtonClicked();
   void fluidButtonClicked();
   void diameterButtonClicked();

@@ -18,6 +18,7 @@
 #include "app/vessel_screen_panel.h"
 #include "app/weir_screen_panel.h"
 #include "app/widgets.h"
+#include "documents/calculation_files_ui.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
@@ -97,6 +98,7 @@ void TQuillfenMainForm::FormCreate() {
   connect(f7, &QShortcut::activated, this, [this] { DecimalInchKey(144); });
 
   filenameLabel_->clear();
+  files_ = new CalculationFiles(this, *controller_, *unitSystems_, *tabs_, *filenameLabel_);
   RunStartUpInitialisers();
   adjustSize();
   setFixedSize(sizeHint());

@@ -11,6 +11,7 @@ class QTimer;
 
 namespace quillfen {
 
+class CalculationFiles;
 class ScreenController;
 class SharedResultPanels;
 class TwoRowTabBar;
@@ -27,6 +28,7 @@ class TQuillfenMainForm : public QMainWindow {
   SharedResultPanels& results() { return *results_; }
   TwoRowTabBar& tabs() { return *tabs_; }
   UnitSystems& unitSystems() { return *unitSystems_; }
+  CalculationFiles& files() { return *files_; }
   QLabel* filenameLabel() const { return filenameLabel_; }
 
   // Restores, raises and activates the window (a second start asked for it).
@@ -34,7 +36,7 @@ class TQuillfenMainForm : public QMainWindow {
 
   static QString Caption();
 
- signals:
+ Q_SIGNALS:
   void termsRequested();
   void helpRequested();
   void aboutRequested();
@@ -59,6 +61,7 @@ class TQuillfenMainForm : public QMainWindow {
   TwoRowTabBar* tabs_ = nullptr;
   ScreenController* controller_ = nullptr;
   UnitSystems* unitSystems_ = nullptr;
+  CalculationFiles* files_ = nullptr;
   QLabel* filenameLabel_ = nullptr;
   QTimer* splashTimer_ = nullptr;
   QTimer* pipeAngleTimer_ = nullptr;

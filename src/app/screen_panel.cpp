@@ -101,8 +101,8 @@ void ScreenPanel::buildCommonControls() {
   imperial_->setGeometry(272, 28, 70, 20);
   unitSet->addButton(metric_);
   unitSet->addButton(imperial_);
-  connect(metric_, &QRadioButton::clicked, this, [this] { emit unitSystemClicked(false); });
-  connect(imperial_, &QRadioButton::clicked, this, [this] { emit unitSystemClicked(true); });
+  connect(metric_, &QRadioButton::clicked, this, [this] { Q_EMIT unitSystemClicked(false); });
+  connect(imperial_, &QRadioButton::clicked, this, [this] { Q_EMIT unitSystemClicked(true); });
 
   if (spec_.number != 15) {
     struct Doc {
@@ -119,7 +119,7 @@ void ScreenPanel::buildCommonControls() {
       b->setIcon(style()->standardIcon(d.icon));
       b->setToolTip(QLatin1String(d.hint));
       b->setFocusPolicy(Qt::TabFocus);
-      connect(b, &QPushButton::clicked, this, [this, b] { emit documentButtonClicked(b->objectName()); });
+      connect(b, &QPushButton::clicked, this, [this, b] { Q_EMIT documentButtonClicked(b->objectName()); });
       x += 32;
     }
     auto* star = new QLabel(this);
@@ -226,10 +226,10 @@ void ScreenPanel::buildRow(const FieldSpec& field) {
 }
 
 void ScreenPanel::connectEntry(TRightEdit* field) {
-  connect(field, &TRightEdit::textChanged, this, [this, field] { emit entryChanged(field); });
-  connect(field, &TRightEdit::keyTyped, this, [this] { emit entryKeyTyped(); });
-  connect(field, &TRightEdit::entered, this, [this, field] { emit entryEntered(field); });
-  connect(field, &TRightEdit::exited, this, [this, field](bool zero) { emit entryExited(field, zero); });
+  connect(field, &TRightEdit::textChanged, this, [this, field] { Q_EMIT entryChanged(field); });
+  connect(field, &TRightEdit::keyTyped, this, [this] { Q_EMIT entryKeyTyped(); });
+  connect(field, &TRightEdit::entered, this, [this, field] { Q_EMIT entryEntered(field); });
+  connect(field, &TRightEdit::exited, this, [this, field](bool zero) { Q_EMIT entryExited(field, zero); });
 }
 
 void ScreenPanel::placeRow(Role role, int x, int y, int captionWidth, int fieldWidth) {
@@ -331,7 +331,7 @@ QRadioButton* ScreenPanel::addCalculationType(const QString& radioName, const QS
   connect(image, &ClickableImage::clicked, this, [this, radio] {
     radio->setChecked(true);
     radio->setFocus(Qt::MouseFocusReason);
-    emit calculationTypeClicked();
+    Q_EMIT calculationTypeClicked();
   });
   return radio;
 }

@@ -61,7 +61,7 @@ class ScreenPanel : public QFrame {
   // The panel's captions for its unit system.
   virtual void SetUnitCaptions();
 
- signals:
+ Q_SIGNALS:
   // The user chose a calculation type (or a control that reruns the layout).
   void calculationTypeClicked();
   void unitSystemClicked(bool imperial);

@@ -34,7 +34,7 @@ bool SingleInstance::RestoreIfRunning() {
     connect(server_, &QLocalServer::newConnection, this, [this] {
       while (QLocalSocket* client = server_->nextPendingConnection()) {
         connect(client, &QLocalSocket::readyRead, this, [this, client] {
-          if (client->readAll().contains(kRaise)) emit activationRequested();
+          if (client->readAll().contains(kRaise)) Q_EMIT activationRequested();
         });
         connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
       }

@@ -26,7 +26,7 @@ class SingleInstance : public QObject {
   // True when another copy runs; it has then been asked to come to the front.
   bool RestoreIfRunning();
 
- signals:
+ Q_SIGNALS:
   // A later start asked this copy to restore, raise and activate its window.
   void activationRequested();
 

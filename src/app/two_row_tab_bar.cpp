@@ -28,7 +28,7 @@ void TwoRowTabBar::setCurrentIndex(int index) {
   if (index < 0 || index >= count() || index == current_) return;
   current_ = index;
   update();
-  emit currentChanged(index);
+  Q_EMIT currentChanged(index);
 }
 
 QRect TwoRowTabBar::tabRect(int index) const {

@@ -21,7 +21,7 @@ class TwoRowTabBar : public QWidget {
   QString tabText(int index) const { return captions_.value(index); }
   QRect tabRect(int index) const;
 
- signals:
+ Q_SIGNALS:
   void currentChanged(int index);
 
  protected:

@@ -99,7 +99,7 @@ void VesselScreenPanel::buildOutletPanel() {
     connect(image, &ClickableImage::clicked, this, [this, radio] {
       radio->setChecked(true);
       radio->setFocus(Qt::MouseFocusReason);
-      emit outletChosen();
+      Q_EMIT outletChosen();
     });
   }
   for (Role r : {Role::OutletCircular, Role::OutletSquare})

@@ -20,7 +20,7 @@ class VesselScreenPanel : public ScreenPanel {
   int screen() const { return number() - 1; }
   Choice choice() const;
 
- signals:
+ Q_SIGNALS:
   void materialButtonClicked();
   void fluidButtonClicked();
   // An exit type or outlet shape was chosen: the emptying time is recomputed.

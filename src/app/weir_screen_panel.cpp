@@ -36,7 +36,7 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
     connect(image, &ClickableImage::clicked, this, [this, radio] {
       radio->setChecked(true);
       radio->setFocus(Qt::MouseFocusReason);
-      emit calculationTypeClicked();
+      Q_EMIT calculationTypeClicked();
     });
   }
 

@@ -18,7 +18,7 @@ ClickableImage::ClickableImage(QWidget* parent, const QString& name, pictures::P
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-    emit clicked();
+    Q_EMIT clicked();
   QLabel::mouseReleaseEvent(event);
 }
 

@@ -18,7 +18,7 @@ class ClickableImage : public QLabel {
   Q_OBJECT
  public:
   ClickableImage(QWidget* parent, const QString& name, pictures::Picture picture, int size);
- signals:
+ Q_SIGNALS:
   void clicked();
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;

@@ -67,7 +67,7 @@ void TRightEdit::keyPressEvent(QKeyEvent* event) {
     event->accept();
     Services().Beep();
   }
-  emit keyTyped(accepted);
+  Q_EMIT keyTyped(accepted);
 }
 
 void TRightEdit::focusInEvent(QFocusEvent* event) {
@@ -76,7 +76,7 @@ void TRightEdit::focusInEvent(QFocusEvent* event) {
   // Entering a field selects its whole text; deferred so that the mouse
   // press that gave the focus does not undo the selection.
   if (use_ == Use::Entry) QTimer::singleShot(0, this, &QLineEdit::selectAll);
-  emit entered();
+  Q_EMIT entered();
 }
 
 void TRightEdit::focusOutEvent(QFocusEvent* event) {
@@ -99,7 +99,7 @@ void TRightEdit::focusOutEvent(QFocusEvent* event) {
     // was about to be entered never receives its FocusIn.
     setFocus(Qt::OtherFocusReason);
   }
-  emit exited(zero);
+  Q_EMIT exited(zero);
 }
 
 }  // namespace quillfen

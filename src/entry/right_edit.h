@@ -33,7 +33,7 @@ class TRightEdit : public QLineEdit {
   // Twice the font's pixel height: the tallest the field may be.
   int heightCap() const;
 
- signals:
+ Q_SIGNALS:
   // Every character typed into an entry field, accepted or refused.
   void keyTyped(bool accepted);
   // The field took the focus.

@@ -169,7 +169,7 @@ int TTabListBox::RowWidth(const QString& text) const {
 void TTabListBox::keyPressEvent(QKeyEvent* event) {
   const int before = currentRow();
   QListWidget::keyPressEvent(event);
-  if (currentRow() != before && ItemIndex() >= 0) emit rowClicked();
+  if (currentRow() != before && ItemIndex() >= 0) Q_EMIT rowClicked();
 }
 
 void SetTabStops(TTabListBox& list, std::initializer_list<int> positions, double scale) {

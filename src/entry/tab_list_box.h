@@ -41,7 +41,7 @@ class TTabListBox : public QListWidget {
   // The width a row needs to show in full.
   int RowWidth(const QString& text) const;
 
- signals:
+ Q_SIGNALS:
   // The user picked a row with the mouse or the keyboard.
   void rowClicked();
   void rowDoubleClicked();

@@ -150,7 +150,7 @@ TEST_F(ChannelCalculationsTest, RoughnessChangeRecomputesTheChosenCalculation) {
   Find<QPushButton>("CalculateWaterFlowRateBitBtn")->click();
   const QString before = Text("WaterFlowrateResult_RightEdit");
   list->setCurrentIndex(0);
-  emit list->activated(0);
+  Q_EMIT list->activated(0);
   EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
   EXPECT_NE(Text("WaterFlowrateResult_RightEdit"), before);
 }

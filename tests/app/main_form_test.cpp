@@ -94,7 +94,7 @@ TEST_F(MainFormTest, ChangingTheResultUnitRedisplaysTheFlow) {
   Find<QPushButton>("CalculateWaterFlowRateBitBtn")->click();
   auto* units = Find<QComboBox>("WaterFlowrateResultUnitComboBox");
   units->setCurrentIndex(0);
-  emit units->activated(0);
+  Q_EMIT units->activated(0);
   EXPECT_EQ(Text("WaterFlowrateResult_RightEdit"), QStringLiteral("3.382"));
   EXPECT_EQ(Text("FluidCrossSection_FlowRightEdit"), QStringLiteral("0.006405"));
 }

@@ -6,31 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "calculation_test_values.h"
 #include "documents/utf8_text.h"
 
 namespace quillfen {
 namespace {
 
-using screens::FieldSpec;
-using screens::Kind;
-
-std::string StartValue(const FieldSpec& field) {
-  if (field.kind == Kind::List) return "4";
-  return field.metricStart != nullptr ? field.metricStart : "";
-}
-
-// Values that differ per control, with a comma separator and letters the
-// code page holds.
-std::string VariedValue(const FieldSpec& field) {
-  switch (field.kind) {
-    case Kind::List: return std::to_string(field.fileItem % 5);
-    case Kind::Radio:
-    case Kind::Check: return CheckedAsText(field.fileItem % 2 == 1);
-    case Kind::Name:
-    case Kind::HiddenName: return std::string("H\xC3\xA9l\xC3\xA8ne ") + field.name;
-    default: return std::to_string(field.fileItem) + ",250";
-  }
-}
+using test::StartValue;
+using test::VariedValue;
 
 std::vector<std::string> SplitCrLf(const std::string& bytes) {
   std::vector<std::string> lines;
@@ -55,8 +38,8 @@ TEST(CalculationFileTest, PipeFileWithStartValues) {
   const std::vector<std::string> first = {"Quillfen", "Metric", "1|7850.000", "2|Steel",
                                           "3|Steel", "4|9.0", "5|100.000", "6|110.000"};
   EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 8), first);
-  EXPECT_EQ(lines[14], "13|4");
-  EXPECT_EQ(lines[15], "14|4");
+  EXPECT_EQ(lines[14], "13|2");
+  EXPECT_EQ(lines[15], "14|2");
   for (size_t i = 16; i < lines.size(); ++i) EXPECT_EQ(lines[i], "") << i;
   EXPECT_EQ(SplitCrLf(*BuildCalculationFile(13, true, StartValue))[1], "Imperial");
 }

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "calculation_test_values.h"
+
 namespace quillfen {
 namespace {
 
 using screens::FieldSpec;
 using screens::Kind;
-
-// What a screen shows at start in metric units, the lists on their third item.
-std::string StartValue(const FieldSpec& field) {
-  if (field.kind == Kind::List) return "2";
-  return field.metricStart != nullptr ? field.metricStart : "";
-}
+using test::StartValue;
 
 TEST(CalcItemCodeTest, NamesTheControlOfTheScreensItem) {
   struct Case {

@@ -1,0 +1,174 @@
+// Open and Save through the real main window, answered by script.
+
+#include "documents/calculation_files_ui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+
+#include "app/main_form.h"
+#include "app/screen_controller.h"
+#include "app/screen_tables.h"
+#include "app/two_row_tab_bar.h"
+#include "entry/locale_settings.h"
+#include "support/scripted_ui_services.h"
+
+namespace quillfen {
+namespace {
+
+// Every stored control's value as the window shows it, by object name.
+std::map<std::string, QString> StoredValues(QWidget& window, int screen) {
+  std::map<std::string, QString> values;
+  for (const screens::FieldSpec& f : screens::PanelOfScreen(screen)->fields) {
+    if (f.fileItem == 0) continue;
+    QWidget* control = window.findChild<QWidget*>(QLatin1String(f.name));
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) values[f.name] = edit->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) values[f.name] = button->isChecked() ? "1" : "0";
+    if (auto* list = qobject_cast<QComboBox*>(control)) values[f.name] = QString::number(list->currentIndex());
+  }
+  return values;
+}
+
+class CalculationFilesTest : public ::testing::Test {
+ protected:
+  CalculationFilesTest() { window.show(); }
+  ~CalculationFilesTest() override { LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom)); }
+
+  QString Path(const QString& name) const { return folder.filePath(name); }
+  void WriteFile(const QString& name, const QByteArray& bytes) {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  QString Text(const char* name) { return window.findChild<QLineEdit*>(QLatin1String(name))->text(); }
+  void Save(const QString& name) {
+    services.files.push_back(Path(name));
+    window.files().SaveFileBitBtn1Click();
+  }
+  void Open(const QString& name) {
+    services.files.push_back(Path(name));
+    window.files().LoadFileBitBtn1Click();
+  }
+
+  QTemporaryDir folder;
+  testing::ScriptedUiServices services;
+  TQuillfenMainForm window;
+};
+
+TEST_F(CalculationFilesTest, PipeFileStartsWithTheSignatureAndTheItems) {
+  Save(QStringLiteral("pipe"));  // typed without an extension
+  QFile file(Path(QStringLiteral("pipe.Q00")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  ASSERT_GE(lines.size(), 27);
+  const char* first[] = {"Quillfen\r", "Metric\r", "1|7850.000\r", "2|Steel\r", "3|Steel\r", "4|9.0\r",
+                         "5|100.000\r", "6|110.000\r"};
+  for (int i = 0; i < 8; ++i) EXPECT_EQ(lines[i], QByteArray(first[i])) << i;
+  EXPECT_TRUE(lines[14].startsWith("13|"));
+  EXPECT_EQ(lines[16], QByteArray("\r")) << "slot 15 of the pipe screen is empty";
+  EXPECT_EQ(window.filenameLabel()->text(), Path(QStringLiteral("pipe.Q00")));
+}
+
+TEST_F(CalculationFilesTest, EveryScreenComesBackAsSaved) {
+  for (int screen = 0; screen <= 13; ++screen) {
+    window.tabs().setCurrentIndex(screen);
+    // Change every entry so that the file, not the start values, decides.
+    int n = 0;
+    for (const screens::FieldSpec& f : screens::PanelOfScreen(screen)->fields)
+      if (f.kind == screens::Kind::Entry)
+        window.findChild<QLineEdit*>(QLatin1String(f.name))->setText(QString::number(++n * 1.5, 'f', 3));
+    const auto saved = StoredValues(window, screen);
+    const QString name = QStringLiteral("screen%1.Q%2").arg(screen).arg(screen, 2, 10, QLatin1Char('0'));
+    Save(name);
+
+    TQuillfenMainForm fresh;
+    fresh.show();
+    fresh.tabs().setCurrentIndex(screen);
+    ASSERT_TRUE(fresh.files().Load(Path(name), false)) << screen;
+    EXPECT_EQ(StoredValues(fresh, screen), saved) << "screen " << screen;
+  }
+}
+
+TEST_F(CalculationFilesTest, FileOfAnotherScreenAsksBeforeSwitching) {
+  window.tabs().setCurrentIndex(1);
+  window.findChild<QLineEdit*>(QStringLiteral("IDmm_RightEdit1"))->setText(QStringLiteral("150.000"));
+  Save(QStringLiteral("full.Q01"));
+  window.findChild<QLineEdit*>(QStringLiteral("IDmm_RightEdit1"))->setText(QStringLiteral("100.000"));
+  window.tabs().setCurrentIndex(0);
+
+  services.answers.push_back(Answer::No);
+  Open(QStringLiteral("full.Q01"));
+  EXPECT_EQ(window.screens().CurrentScreenIndex(), 0);
+  EXPECT_EQ(Text("IDmm_RightEdit1"), QStringLiteral("100.000"));
+
+  services.answers.push_back(Answer::Yes);
+  Open(QStringLiteral("full.Q01"));
+  EXPECT_EQ(window.screens().CurrentScreenIndex(), 1);
+  EXPECT_EQ(Text("IDmm_RightEdit1"), QStringLiteral("150.000"));
+  EXPECT_EQ(services.messages.back().text,
+            QStringLiteral("The file type does not contain information for this calculation screen.\rDo you wish to change the screen type?"));
+}
+
+TEST_F(CalculationFilesTest, UnitSystemOfTheFileIsTakenWithoutConverting) {
+  WriteFile(QStringLiteral("a.Qab"), "Quillfen\r\nImperial\r\n5|20.5\r\n");
+  Open(QStringLiteral("a.Qab"));  // not a number: the current screen's own
+  EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("ImperialRadioButton1"))->isChecked());
+  EXPECT_EQ(Text("LengthM_RightEdit1"), QStringLiteral("20.5"));
+  EXPECT_TRUE(services.dialogHandlers.empty()) << "no conversion question";
+
+  WriteFile(QStringLiteral("b.Q00"), "Quillfen\nimperial\n5|30\n");  // lower case: metric
+  Open(QStringLiteral("b.Q00"));
+  EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("MetricRadioButton1"))->isChecked());
+  EXPECT_EQ(Text("LengthM_RightEdit1"), QStringLiteral("30"));
+}
+
+TEST_F(CalculationFilesTest, CommaFileUnderAFullStopLocaleStillComputes) {
+  WriteFile(QStringLiteral("comma.Q00"), "Quillfen\r\nMetric\r\n5|100,000\r\n7|100,000\r\n8|76,000\r\n10|0,500\r\n");
+  Open(QStringLiteral("comma.Q00"));
+  EXPECT_EQ(Text("LengthM_RightEdit1"), QStringLiteral("100,000"));
+  window.findChild<QAbstractButton*>(QStringLiteral("CalculateWaterFlowRateBitBtn"))->click();
+  EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
+}
+
+TEST_F(CalculationFilesTest, BadFilesLoadNothingOrWhatTheyHave) {
+  WriteFile(QStringLiteral("binary.Q00"), QByteArray("\x00\xff\xfe junk \x01\x02", 12));
+  Open(QStringLiteral("binary.Q00"));
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back().text, QStringLiteral("This file is not valid for Quillfen."));
+  EXPECT_EQ(services.messages.back().icon, MessageIcon::Error);
+  EXPECT_TRUE(window.filenameLabel()->text().isEmpty());
+
+  WriteFile(QStringLiteral("short.Q00"), "Quillfen\r\nMetric\r\n1|7000.000\r\n2|Ste");
+  Open(QStringLiteral("short.Q00"));
+  EXPECT_EQ(Text("PipeMaterialDensity_RightEdit1"), QStringLiteral("7000.000"));
+  EXPECT_EQ(Text("PipeMaterialEdit1"), QStringLiteral("Ste"));
+
+  WriteFile(QStringLiteral("bad.Q00"), "Quillfen\r\nMetric\r\n13|99\r\nx|1\r\n5|42.000\r\n");
+  Open(QStringLiteral("bad.Q00"));
+  EXPECT_EQ(Text("LengthM_RightEdit1"), QStringLiteral("42.000")) << "a bad line does not stop the rest";
+
+  WriteFile(QStringLiteral("manning.Q14"), "Quillfen\r\nMetric\r\n");
+  Open(QStringLiteral("manning.Q14"));
+  EXPECT_EQ(services.messages.back().icon, MessageIcon::Error);
+  EXPECT_EQ(window.screens().CurrentScreenIndex(), 0);
+}
+
+TEST_F(CalculationFilesTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
+  WriteFile(QStringLiteral("kept.Q00"), "old contents");
+  services.files.push_back(folder.filePath(QStringLiteral("missing-folder/kept.Q00")));
+  window.files().SaveFileBitBtn1Click();
+  ASSERT_FALSE(services.messages.empty());
+  EXPECT_EQ(services.messages.back().icon, MessageIcon::Error);
+  QFile old(Path(QStringLiteral("kept.Q00")));
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+}
+
+}  // namespace
+}  // namespace quillfen

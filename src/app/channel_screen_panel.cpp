@@ -33,16 +33,12 @@ constexpr Role kRowOrder[] = {Role::Roughness, Role::Length, Role::OuterDiameter
 ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                        QWidget* parent)
     : ScreenPanel(spec, results, parent) {
-  const QString n = QString::number(number());
-  choices_[0] = addCalculationType("WaterFlowRateRadioButton" + n, QStringLiteral("Water flow rate"),
-                                   "WaterFlowRateImage" + n, static_cast<int>(P::WaterFlow), 0);
-  choices_[1] = addCalculationType("WaterDepthRadioButton" + n, QStringLiteral("Water depth"),
-                                   "WaterDepthImage" + n, static_cast<int>(P::WaterDepth), 1);
-  choices_[2] = addCalculationType("VolumeAndWeightRadioButton" + n, QStringLiteral("Volume and weight"),
-                                   "WaterVolumeImage" + n, static_cast<int>(P::Volume), 2);
-  choices_[3] = addCalculationType("LengthExpansionRadioButton" + n, QStringLiteral("Length expansion"),
-                                   "LengthExpansionImage" + n, static_cast<int>(P::Expansion), 3);
-  choices_[0]->setChecked(true);
+  choices_ = addCalculationTypes(
+      {{"WaterFlowRateRadioButton", "Water flow rate", "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
+       {"WaterDepthRadioButton", "Water depth", "WaterDepthImage", static_cast<int>(P::WaterDepth)},
+       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+  buildMaterialAndFluidPanels(330, 150, 86, 236);
   buildExtras();
   SetUnitCaptions();
   restack();
@@ -73,24 +69,10 @@ void ChannelScreenPanel::buildExtras() {
   reduce_ = MakeButton(changeAngle_, "AngleDown_SpeedButton" + n, QStringLiteral("Reduce"), QRect(0, 22, 63, 22));
   for (QPushButton* b : {increase_, reduce_}) b->setFocusPolicy(Qt::NoFocus);
 
-  QPushButton* material = MakeButton(group(Group::MaterialPanel), "MaterialWeightBitBtn" + n,
-                                     QStringLiteral("Materials..."), QRect(240, 25, 80, 23));
-  connect(material, &QPushButton::clicked, this, &ChannelScreenPanel::materialButtonClicked);
-  QPushButton* fluid = MakeButton(group(Group::FluidPanel), "FluidDataBitBtn" + n,
-                                  QStringLiteral("Fluids..."), QRect(240, 25, 80, 23));
-  connect(fluid, &QPushButton::clicked, this, &ChannelScreenPanel::fluidButtonClicked);
   if (number() == 1) {
     diameterHelper_ = MakeButton(this, QStringLiteral("ID_HelperBitBtn1"), QStringLiteral("Pipe sizes..."),
                                  QRect(kRightColumn, 0, 90, 23));
     connect(diameterHelper_, &QPushButton::clicked, this, &ChannelScreenPanel::diameterButtonClicked);
-  }
-  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
-    QFrame* frame = group(g);
-    frame->resize(330, 50);
-    const Role value = g == Group::MaterialPanel ? Role::MaterialDensity : Role::FluidDensity;
-    const Role name = g == Group::MaterialPanel ? Role::MaterialName : Role::FluidName;
-    placeRow(value, 0, 0);
-    placeRow(name, 0, 25, 0, 236);
   }
 }
 
@@ -118,7 +100,7 @@ QComboBox* ChannelScreenPanel::flowUnitList() const {
 }
 
 ChannelScreenPanel::Choice ChannelScreenPanel::choice() const {
-  for (int i = 0; i < 4; ++i)
+  for (size_t i = 0; i < choices_.size(); ++i)
     if (choices_[i]->isChecked()) return static_cast<Choice>(i);
   return Choice::Flow;
 }

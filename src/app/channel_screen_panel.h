@@ -42,8 +42,6 @@ class ChannelScreenPanel : public ScreenPanel {
   QPushButton* reduceButton() const { return reduce_; }
 
  Q_SIGNALS:
-  void materialButtonClicked();
-  void fluidButtonClicked();
   void diameterButtonClicked();
 
  private:
@@ -51,7 +49,7 @@ class ChannelScreenPanel : public ScreenPanel {
   void hideOptionalEntries();
   void restack();
 
-  QRadioButton* choices_[4] = {};
+  std::vector<QRadioButton*> choices_;
   QLabel* inMetres_ = nullptr;
   QLabel* inMetres2_ = nullptr;
   QFrame* useDepthPanel_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include "app/channel_screen_panel.h"
 #include "app/screen_controller.h"
-#include "app/vessel_screen_panel.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/numeric_text.h"
@@ -41,14 +40,10 @@ ReferenceHandOver::ReferenceHandOver(ScreenController& screens, TPipeVolumeFluid
                                      TPipeVolumeInternalDiameterForm& diameters)
     : QObject(&screens), screens_(screens), fluids_(fluids), materials_(materials), diameters_(diameters) {
   for (ScreenPanel* panel : screens_.panels()) {
-    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) {
-      connect(channel, &ChannelScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
-      connect(channel, &ChannelScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
+    connect(panel, &ScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
+    connect(panel, &ScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
+    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel))
       connect(channel, &ChannelScreenPanel::diameterButtonClicked, this, [this, panel] { ID_HelperBitBtn1Click(panel); });
-    } else if (auto* vessel = qobject_cast<VesselScreenPanel*>(panel)) {
-      connect(vessel, &VesselScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
-      connect(vessel, &VesselScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
-    }
   }
 }
 

@@ -318,22 +318,53 @@ void ScreenPanel::SetUnitCaptions() {
   }
 }
 
-QRadioButton* ScreenPanel::addCalculationType(const QString& radioName, const QString& caption,
-                                              const QString& imageName, int picture, int row) {
-  auto* radio = new QRadioButton(caption, calculationTypePanel_);
-  radio->setObjectName(radioName);
-  radio->setGeometry(36, 8 + row * 34, 220, 22);
-  auto* image = new ClickableImage(calculationTypePanel_, imageName,
-                                   static_cast<pictures::Picture>(picture), 26);
-  image->move(6, 6 + row * 34);
-  connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
-  // A picture chooses its type as its radio button would, and takes the focus there.
-  connect(image, &ClickableImage::clicked, this, [this, radio] {
-    radio->setChecked(true);
-    radio->setFocus(Qt::MouseFocusReason);
-    Q_EMIT calculationTypeClicked();
-  });
-  return radio;
+std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_list<CalculationType> types) {
+  const QString n = QString::number(spec_.number);
+  std::vector<QRadioButton*> radios;
+  int row = 0;
+  for (const CalculationType& type : types) {
+    auto* radio = new QRadioButton(QLatin1String(type.caption), calculationTypePanel_);
+    radio->setObjectName(QLatin1String(type.radio) + n);
+    radio->setGeometry(36, 8 + row * 34, 220, 22);
+    auto* image = new ClickableImage(calculationTypePanel_, QLatin1String(type.image) + n,
+                                     static_cast<pictures::Picture>(type.picture), 26);
+    image->move(6, 6 + row * 34);
+    connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
+    // A picture chooses its type as its radio button would, and takes the focus there.
+    connect(image, &ClickableImage::clicked, this, [this, radio] {
+      radio->setChecked(true);
+      radio->setFocus(Qt::MouseFocusReason);
+      Q_EMIT calculationTypeClicked();
+    });
+    radios.push_back(radio);
+    ++row;
+  }
+  if (!radios.empty()) radios.front()->setChecked(true);
+  return radios;
+}
+
+void ScreenPanel::buildMaterialAndFluidPanels(int width, int captionWidth, int fieldWidth, int nameWidth) {
+  const QString n = QString::number(spec_.number);
+  struct Panel {
+    Group group;
+    Role value;
+    Role name;
+    const char* button;
+    const char* caption;
+    void (ScreenPanel::*clicked)();
+  } panels[] = {{Group::MaterialPanel, Role::MaterialDensity, Role::MaterialName, "MaterialWeightBitBtn",
+                 "Materials...", &ScreenPanel::materialButtonClicked},
+                {Group::FluidPanel, Role::FluidDensity, Role::FluidName, "FluidDataBitBtn", "Fluids...",
+                 &ScreenPanel::fluidButtonClicked}};
+  for (const Panel& p : panels) {
+    QFrame* frame = group(p.group);
+    frame->resize(width, 50);
+    placeRow(p.value, 0, 0, captionWidth, fieldWidth);
+    placeRow(p.name, 0, 25, 0, nameWidth);
+    QPushButton* button = MakeButton(frame, QLatin1String(p.button) + n, QLatin1String(p.caption),
+                                     QRect(nameWidth + 4, 25, 80, 23));
+    connect(button, &QPushButton::clicked, this, p.clicked);
+  }
 }
 
 }  // namespace quillfen

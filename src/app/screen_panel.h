@@ -70,14 +70,26 @@ class ScreenPanel : public QFrame {
   void entryEntered(TRightEdit* field);
   void entryExited(TRightEdit* field, bool zero);
   void documentButtonClicked(const QString& objectName);
+  // The buttons that open the material and fluid reference dialogs.
+  void materialButtonClicked();
+  void fluidButtonClicked();
 
  protected:
   // Places a row: caption at x, the control after `captionWidth`, then the unit.
   void placeRow(screens::Role role, int x, int y, int captionWidth = 150, int fieldWidth = 86);
   QFrame* calculationTypePanel() const { return calculationTypePanel_; }
   // A calculation-type radio button with its picture, in the type panel.
-  QRadioButton* addCalculationType(const QString& radioName, const QString& caption,
-                                   const QString& imageName, int picture, int row);
+  struct CalculationType {
+    const char* radio;    // object name without the panel number
+    const char* caption;
+    const char* image;    // object name without the panel number
+    int picture;
+  };
+  // Adds the choices in order, the first one selected.
+  std::vector<QRadioButton*> addCalculationTypes(std::initializer_list<CalculationType> types);
+  // The material and fluid sub-panels: density row, name field and the
+  // button that opens the reference dialog.
+  void buildMaterialAndFluidPanels(int width, int captionWidth, int fieldWidth, int nameWidth);
   QLabel* diagram() const { return diagram_; }
   QLabel* dimensionsLabel() const { return dimensionsLabel_; }
   SharedResultPanels& results() { return results_; }

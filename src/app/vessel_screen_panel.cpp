@@ -34,27 +34,11 @@ constexpr Role kRowOrder[] = {Role::Frustum, Role::Length,     Role::InternalLen
 VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                      QWidget* parent)
     : ScreenPanel(spec, results, parent) {
-  const QString n = QString::number(number());
-  choices_[0] = addCalculationType("EmptyTimeRadioButton" + n, QStringLiteral("Time taken to empty (approximate)"),
-                                   "EmptyTimeImage" + n, static_cast<int>(P::EmptyTime), 0);
-  choices_[1] = addCalculationType("VolumeAndWeightRadioButton" + n, QStringLiteral("Volume and weight"),
-                                   "WaterVolumeImage" + n, static_cast<int>(P::Volume), 1);
-  choices_[2] = addCalculationType("LengthExpansionRadioButton" + n, QStringLiteral("Length expansion"),
-                                   "LengthExpansionImage" + n, static_cast<int>(P::Expansion), 2);
-  choices_[0]->setChecked(true);
-
-  QPushButton* material = MakeButton(group(Group::MaterialPanel), "MaterialWeightBitBtn" + n,
-                                     QStringLiteral("Materials..."), QRect(150, 25, 80, 23));
-  connect(material, &QPushButton::clicked, this, &VesselScreenPanel::materialButtonClicked);
-  QPushButton* fluid = MakeButton(group(Group::FluidPanel), "FluidDataBitBtn" + n,
-                                  QStringLiteral("Fluids..."), QRect(150, 25, 80, 23));
-  connect(fluid, &QPushButton::clicked, this, &VesselScreenPanel::fluidButtonClicked);
-  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
-    group(g)->resize(230, 50);
-    placeRow(g == Group::MaterialPanel ? Role::MaterialDensity : Role::FluidDensity, 0, 0,
-             kCaptionWidth, kFieldWidth);
-    placeRow(g == Group::MaterialPanel ? Role::MaterialName : Role::FluidName, 0, 25, 0, 146);
-  }
+  choices_ = addCalculationTypes(
+      {{"EmptyTimeRadioButton", "Time taken to empty (approximate)", "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
+       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+  buildMaterialAndFluidPanels(230, kCaptionWidth, kFieldWidth, 146);
   buildOutletPanel();
 
   // Choices that change the vessel's shape or options lay the screen out again.
@@ -116,7 +100,7 @@ void VesselScreenPanel::buildOutletPanel() {
 }
 
 VesselScreenPanel::Choice VesselScreenPanel::choice() const {
-  for (int i = 0; i < 3; ++i)
+  for (size_t i = 0; i < choices_.size(); ++i)
     if (choices_[i]->isChecked()) return static_cast<Choice>(i);
   return Choice::EmptyTime;
 }

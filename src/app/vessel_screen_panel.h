@@ -21,8 +21,6 @@ class VesselScreenPanel : public ScreenPanel {
   Choice choice() const;
 
  Q_SIGNALS:
-  void materialButtonClicked();
-  void fluidButtonClicked();
   // An exit type or outlet shape was chosen: the emptying time is recomputed.
   void outletChosen();
 
@@ -30,7 +28,7 @@ class VesselScreenPanel : public ScreenPanel {
   void buildOutletPanel();
   void restack();
 
-  QRadioButton* choices_[3] = {};
+  std::vector<QRadioButton*> choices_;
 };
 
 }  // namespace quillfen

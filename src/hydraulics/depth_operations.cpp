@@ -116,16 +116,7 @@ const char* FlowEntryFieldName(int screen) {
 }
 
 double FlowFromEntryUnit(bool imperial, int unitIndex, double value) {
-  using namespace units;
-  if (imperial) {
-    static constexpr int kCodes[] = {FlowCode(kLitresPerMinute, kCubicFeetPerSecond),
-                                     FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
-                                     FlowCode(kLitresPerMinute, kCubicFeetPerHour),
-                                     FlowCode(kLitresPerMinute, kUsGpm),
-                                     FlowCode(kLitresPerMinute, kUkGpm)};
-    if (unitIndex >= 0 && unitIndex < 5) return ConvertValue(-kCodes[unitIndex], value);
-    return value;
-  }
+  if (imperial) return ConvertValue(-ImperialFlowCode(unitIndex), value);  // code 0 leaves it alone
   switch (unitIndex) {
     case 0: return value * 60;
     case 1: return value;

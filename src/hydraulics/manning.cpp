@@ -73,17 +73,18 @@ std::optional<std::string> SlopeText(double slope, char sep) {
   return *ratio + " (" + *degrees + "°)";
 }
 
-double FlowToDisplayUnit(bool imperial, int unitIndex, double q) {
+int ImperialFlowCode(int unitIndex) {
   using namespace units;
-  if (imperial) {
-    static constexpr int kCodes[] = {FlowCode(kLitresPerMinute, kCubicFeetPerSecond),
-                                     FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
-                                     FlowCode(kLitresPerMinute, kCubicFeetPerHour),
-                                     FlowCode(kLitresPerMinute, kUsGpm),
-                                     FlowCode(kLitresPerMinute, kUkGpm)};
-    if (unitIndex >= 0 && unitIndex < 5) return ConvertValue(kCodes[unitIndex], q);
-    return q;
-  }
+  static constexpr int kCodes[] = {FlowCode(kLitresPerMinute, kCubicFeetPerSecond),
+                                   FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
+                                   FlowCode(kLitresPerMinute, kCubicFeetPerHour),
+                                   FlowCode(kLitresPerMinute, kUsGpm),
+                                   FlowCode(kLitresPerMinute, kUkGpm)};
+  return unitIndex >= 0 && unitIndex < 5 ? kCodes[unitIndex] : 0;
+}
+
+double FlowToDisplayUnit(bool imperial, int unitIndex, double q) {
+  if (imperial) return ConvertValue(ImperialFlowCode(unitIndex), q);  // code 0 leaves q alone
   switch (unitIndex) {
     case 0: return q / 60;
     case 1: return q;

@@ -39,6 +39,10 @@ std::optional<std::string> FroudeText(double froude, int decimals, char localeSe
 // "0.005000 (0.286°)": the slope ratio and its angle in degrees.
 std::optional<std::string> SlopeText(double slope, char localeSeparator);
 
+// The ConvertValue code from l/min to the imperial unit at `unitIndex` of
+// an imperial flow list (cu.ft/sec ... gpm-UK); 0 outside the list.
+int ImperialFlowCode(int unitIndex);
+
 // The flow (l/min) in the unit a result list selects: six metric units or
 // five imperial ones; any other index shows l/min unchanged.
 double FlowToDisplayUnit(bool imperial, int unitIndex, double litresPerMinute);

@@ -17,6 +17,7 @@
 #include "app/two_row_tab_bar.h"
 #include "entry/convert_dialogs.h"
 #include "support/scripted_ui_services.h"
+#include "support/window_helpers.h"
 
 namespace quillfen {
 namespace {
@@ -25,18 +26,12 @@ class ChannelCalculationsTest : public ::testing::Test {
  protected:
   ChannelCalculationsTest() {
     window.show();
-    for (QComboBox* list : window.findChildren<QComboBox*>()) {
-      if (!list->objectName().startsWith(QLatin1String("ManningFactorComboBox"))) continue;
-      list->addItem(QStringLiteral("0.013  Worked examples"));
-      list->setCurrentIndex(list->count() - 1);
-    }
+    testing::ChooseWorkedExampleRoughness(window);
   }
 
   template <typename T = QLineEdit>
   T* Find(const char* name) {
-    T* widget = window.findChild<T*>(QLatin1String(name));
-    EXPECT_TRUE(widget) << name;
-    return widget;
+    return testing::FindNamed<T>(window, name);
   }
   QString Text(const char* name) { return Find(name)->text(); }
   void Choose(const char* radio) { Find<QRadioButton>(radio)->click(); }

@@ -15,6 +15,7 @@
 #include "app/two_row_tab_bar.h"
 #include "entry/right_edit.h"
 #include "support/scripted_ui_services.h"
+#include "support/window_helpers.h"
 
 namespace quillfen {
 namespace {
@@ -27,18 +28,12 @@ class MainFormTest : public ::testing::Test {
     window.show();
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    for (QComboBox* list : window.findChildren<QComboBox*>()) {
-      if (!list->objectName().startsWith(QLatin1String("ManningFactorComboBox"))) continue;
-      list->addItem(QStringLiteral("0.013  Worked examples"));
-      list->setCurrentIndex(list->count() - 1);
-    }
+    testing::ChooseWorkedExampleRoughness(window);
   }
 
   template <typename T = QWidget>
   T* Find(const char* name) {
-    T* widget = window.findChild<T*>(QLatin1String(name));
-    EXPECT_TRUE(widget) << name;
-    return widget;
+    return testing::FindNamed<T>(window, name);
   }
   QString Text(const char* name) { return Find<QLineEdit>(name)->text(); }
   void ShowScreen(int index) {

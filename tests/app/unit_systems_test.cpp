@@ -18,6 +18,7 @@
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
 #include "support/scripted_ui_services.h"
+#include "support/window_helpers.h"
 
 namespace quillfen {
 namespace {
@@ -35,9 +36,7 @@ class UnitSystemsTest : public ::testing::Test {
 
   template <typename T = QLineEdit>
   T* Find(const char* name) {
-    T* widget = window.findChild<T*>(QLatin1String(name));
-    EXPECT_TRUE(widget) << name;
-    return widget;
+    return testing::FindNamed<T>(window, name);
   }
   QString Text(const char* name) { return Find(name)->text(); }
   // Clicks a unit radio button, answering the notice with `answer`.

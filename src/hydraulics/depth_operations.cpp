@@ -48,7 +48,8 @@ const DepthScreen* DepthScreenOf(int screen) {
   return nullptr;
 }
 
-DepthOutcome Show(Outcome outcome) {
+// An outcome that solves no depth.
+DepthOutcome WithoutDepth(Outcome outcome) {
   DepthOutcome d;
   d.outcome = std::move(outcome);
   return d;
@@ -72,7 +73,8 @@ double SectionFlowAt(int screen, double n, const ChannelEntries& e, double h) {
 // The depth as shown, read back, and its twin in the other unit system.
 RememberedDepth RememberShown(const std::string& depthText, bool imperial, char sep) {
   const double shown = ReadNumericText(depthText, sep);
-  if (imperial) return {.mm = RoundToThousandth(shown * units::kMillimetresPerInch), .inches = shown};
+  if (imperial)
+    return {.mm = RoundToThousandth(shown * units::kMillimetresPerInch), .inches = shown};
   return {.mm = shown, .inches = RoundToThousandth(shown / units::kMillimetresPerInch)};
 }
 
@@ -88,7 +90,8 @@ DepthOutcome ShowDepth(const DepthRequest& request, const ChannelEntries& e, dou
       .surfaceWidth = depth_fields::kSurfaceWidth, .froude = depth_fields::kFroude,
       .slope = depth_fields::kSlope};
   const char sep = request.decimalSeparator;
-  std::optional<FieldTexts> texts = SectionResultTexts(kPanel, shape, *state, request.imperial, sep);
+  std::optional<FieldTexts> texts =
+      SectionResultTexts(kPanel, shape, *state, request.imperial, sep);
   const std::optional<std::string> depthText =
       FormatFieldValue(LengthForDisplay(h, request.imperial), 3, sep);
   if (!texts || !depthText) return {};
@@ -164,7 +167,7 @@ DepthOutcome ComputeDepth(const DepthRequest& request) {
   const DepthScreen* screen = DepthScreenOf(request.screen);
   if (!screen) return {};
   const RoughnessReading roughness = ReadRoughness(request.roughnessItem, request.decimalSeparator);
-  if (!roughness.n) return Show(roughness.stop);
+  if (!roughness.n) return WithoutDepth(roughness.stop);
   const double n = *roughness.n;
 
   const ChannelEntries e = ToInternalUnits(request.entries, request.imperial);
@@ -180,7 +183,7 @@ DepthOutcome ComputeDepth(const DepthRequest& request) {
         request.imperial, request.flowUnitIndex, screen->offeredMultiple * qref,
         request.decimalSeparator);
     if (!offered) return {};
-    return Show(Outcome::Question(screen->tooHighText, {{screen->flowEntry, *offered}}));
+    return WithoutDepth(Outcome::Question(screen->tooHighText, {{screen->flowEntry, *offered}}));
   }
 
   const auto flowAt = [&](double h) { return SectionFlowAt(request.screen, n, e, h); };

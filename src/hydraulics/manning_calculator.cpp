@@ -68,9 +68,10 @@ int ResultIndexAfterSwitch(bool toImperial, int index) {
 CalculatorUnitSwitch SwitchManningCalculatorUnits(bool toImperial, bool convertEntries,
                                                   double area, double perimeter,
                                                   int resultUnitIndex, char sep) {
-  CalculatorUnitSwitch change{.entries = {},
-                              .unitLabels = UnitLabels(toImperial),
-                              .resultUnitIndex = ResultIndexAfterSwitch(toImperial, resultUnitIndex)};
+  CalculatorUnitSwitch change{
+      .entries = {},
+      .unitLabels = UnitLabels(toImperial),
+      .resultUnitIndex = ResultIndexAfterSwitch(toImperial, resultUnitIndex)};
   if (!convertEntries) return change;
   const double k = kCalculatorFeetPerMetre;
   const double newArea = toImperial ? area * k * k : area / k / k;

@@ -70,7 +70,8 @@ Outcome MaximumFlowOnDepthPanelAfterYes(const DepthRequest& request) {
   if (!roughness.n) return roughness.stop;
 
   const ChannelEntries e = ToInternalUnits(request.entries, request.imperial);
-  const double fullFlow = PartFullCircleFlow(*roughness.n, e.diameter, e.diameter, e.drop, e.length);
+  const double fullFlow =
+      PartFullCircleFlow(*roughness.n, e.diameter, e.diameter, e.drop, e.length);
   if (!(fullFlow > 0) || !std::isfinite(fullFlow)) return Outcome::Silent();
 
   const std::optional<std::string> text =

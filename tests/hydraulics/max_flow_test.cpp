@@ -40,15 +40,16 @@ TEST(MaximumFlowButtonOnFlowPanel, FullScreensOnlyInform) {
   EXPECT_EQ(out.kind, Outcome::Kind::Message);
   EXPECT_EQ(out.icon, MessageIcon::Information);
   EXPECT_EQ(out.buttons, MessageButtons::Ok);
-  EXPECT_EQ(out.message, std::string(kCircle) +
-                             "Use the 'Pipe (part full)' to calculate the maximum flow rate value?");
+  EXPECT_EQ(out.message,
+            std::string(kCircle) +
+                "Use the 'Pipe (part full)' to calculate the maximum flow rate value?");
   EXPECT_TRUE(out.onYes.empty());
 
   out = MaximumFlowButtonOnFlowPanel(kRectTubeFull, kTube, '.');
   EXPECT_EQ(out.buttons, MessageButtons::Ok);
-  EXPECT_EQ(out.message,
-            std::string(kRectangle) +
-                "Use the 'Rect. tube (part full)' to calculate the maximum practical flow rate value?");
+  EXPECT_EQ(out.message, std::string(kRectangle) +
+                             "Use the 'Rect. tube (part full)' to calculate the maximum "
+                             "practical flow rate value?");
   EXPECT_TRUE(out.onYes.empty());
 
   for (int screen : {-1, int{kRectChannel}, int{kFlatBottomChannel}, int{kVeeChannel}, 14})

@@ -93,8 +93,6 @@ class ScreenPanel : public QFrame {
   QLabel* diagram() const { return diagram_; }
   QLabel* dimensionsLabel() const { return dimensionsLabel_; }
   SharedResultPanels& results() { return results_; }
-  // Guards against a layout re-entering itself through a radio it changes.
-  bool layingOut_ = false;
 
  private:
   struct Row {

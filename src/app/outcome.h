@@ -17,7 +17,7 @@ using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 
 struct Outcome {
   enum class Kind {
-    Results,  // write `results` into the named result fields
+    Results,  // write `results` into the named fields
     Message,  // show `message` with `buttons`; on Yes write `onYes` into the
               // entry fields; then focus `focusField` (if any)
     Beep,     // exclamation beep, nothing shown
@@ -33,16 +33,26 @@ struct Outcome {
   std::string focusField;
 
   static Outcome Silent() { return {}; }
-  static Outcome Beep() { return {.kind = Kind::Beep}; }
-  static Outcome Warning(std::string text, std::string focus) {
-    return {.kind = Kind::Message, .icon = MessageIcon::Warning, .message = std::move(text),
-            .focusField = std::move(focus)};
+  static Outcome Beep() {
+    Outcome out;
+    out.kind = Kind::Beep;
+    return out;
   }
-
+  static Outcome Warning(std::string text, std::string focus) {
+    Outcome out;
+    out.kind = Kind::Message;
+    out.message = std::move(text);
+    out.focusField = std::move(focus);
+    return out;
+  }
   static Outcome Question(std::string text, FieldTexts onYes) {
-    return {.kind = Kind::Message, .icon = MessageIcon::Question,
-            .buttons = MessageButtons::YesNoCancel, .message = std::move(text),
-            .onYes = std::move(onYes)};
+    Outcome out;
+    out.kind = Kind::Message;
+    out.icon = MessageIcon::Question;
+    out.buttons = MessageButtons::YesNoCancel;
+    out.message = std::move(text);
+    out.onYes = std::move(onYes);
+    return out;
   }
 
   // The text written into a result field, or nullptr when it is not written.

@@ -9,7 +9,8 @@
 namespace quillfen {
 
 double ManningVelocity(double n, double radiusMm, double slope) {
-  return (1 / n) * std::pow(radiusMm / 1000, 0.6666) * std::pow(slope, 0.5);
+  // S^0.5 is the square root, correctly rounded and cheaper than pow.
+  return (1 / n) * std::pow(radiusMm / 1000, 0.6666) * std::sqrt(slope);
 }
 
 double FlowFromVelocity(double velocity, double areaMm2) {

@@ -9,18 +9,24 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
+// cos(arcsin(s)) without the cosine: the depth solver evaluates this
+// hundreds of times per solve.
+double CosOfArcsin(double s) { return std::sqrt((1 - s) * (1 + s)); }
+
 SectionGeometryResult PartFullCircle(double D, double h) {
   SectionGeometryResult g;
   const double fullArea = kPi * D * D / 4;
   double x = h - D / 2;
   if (x >= 0) {
-    const double theta = std::asin(2 * x / D);
-    g.area = (kPi + 2 * theta) / (2 * kPi) * fullArea + (D / 2) * x * std::cos(theta);
+    const double s = 2 * x / D;
+    const double theta = std::asin(s);
+    g.area = (kPi + 2 * theta) / (2 * kPi) * fullArea + (D / 2) * x * CosOfArcsin(s);
     g.perimeter = (kPi + 2 * theta) * D / 2;
   } else {
     x = D / 2 - h;
-    const double theta = std::asin(2 * x / D);
-    g.area = (kPi - 2 * theta) / (2 * kPi) * fullArea - (D / 2) * x * std::cos(theta);
+    const double s = 2 * x / D;
+    const double theta = std::asin(s);
+    g.area = (kPi - 2 * theta) / (2 * kPi) * fullArea - (D / 2) * x * CosOfArcsin(s);
     g.perimeter = (kPi - 2 * theta) * D / 2;
   }
   g.surfaceWidth = 2 * std::sqrt((D - h) * h);

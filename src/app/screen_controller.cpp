@@ -300,12 +300,14 @@ void ScreenController::OnEntryExited(TRightEdit* field, bool zero) {
     ClearResults();
     return;
   }
-  if (IsNotchField(field)) {
-    ScreenPanel* weir = panelByNumber(14);
-    const auto text = NotchAngleText(weir->value(Role::WeirWidth), weir->value(Role::NotchDepth),
-                                     LocaleSettings::DecimalSeparator());
-    if (text) qobject_cast<QLineEdit*>(weir->control(Role::NotchAngle))->setText(ToQt(*text));
-  }
+  if (IsNotchField(field)) RecomputeNotchAngle();
+}
+
+void ScreenController::RecomputeNotchAngle() {
+  ScreenPanel* weir = panelByNumber(14);
+  const auto text = NotchAngleText(weir->value(Role::WeirWidth), weir->value(Role::NotchDepth),
+                                   LocaleSettings::DecimalSeparator());
+  if (text) qobject_cast<QLineEdit*>(weir->control(Role::NotchAngle))->setText(ToQt(*text));
 }
 
 }  // namespace quillfen

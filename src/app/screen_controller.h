@@ -53,6 +53,8 @@ class ScreenController : public QObject {
   void CalculateExpansionBitBtn1Click();
   void CalculateWeirFlowRateBitBtnClick();
   void ManningFactorComboBox1Click();
+  // The vee notch's angle from the triangular weir's width and notch depth.
+  void RecomputeNotchAngle();
   void ClearResults();
 
   void MaximumFlowrate_FlowBitBtnClick();

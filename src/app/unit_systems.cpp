@@ -135,6 +135,7 @@ void UnitSystems::Switch(ScreenPanel* panel, bool toImperial) {
     if (answer == ConvertNoticeDialog::Convert) ConvertAll(panel, toImperial);
     screens_.convertingEntries = false;
   }
+  if (weir) screens_.RecomputeNotchAngle();
   RefillLists(panel, toImperial);
   panel->setMetric(!toImperial);
   results_.SetSharedUnitCaptions(!toImperial);

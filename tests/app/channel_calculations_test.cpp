@@ -109,6 +109,15 @@ TEST_F(ChannelCalculationsTest, DropStepsWhileAButtonIsHeld) {
   QTest::mouseRelease(increase, Qt::LeftButton);
   EXPECT_FALSE(timer->isActive());
 
+  // With the depth shown, each tick solves the depth again for the new drop.
+  Choose("WaterDepthRadioButton1");
+  const QString depthBefore = Text("WaterDepthResultRightEdit");
+  QTest::mousePress(increase, Qt::LeftButton);
+  for (int tick = 0; tick < 20; ++tick) QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+  QTest::mouseRelease(increase, Qt::LeftButton);
+  EXPECT_FALSE(Text("WaterDepthResultRightEdit").isEmpty());
+  EXPECT_NE(Text("WaterDepthResultRightEdit"), depthBefore) << "a steeper drop lowers the depth";
+
   Find("Slope_RightEdit1")->setText(QStringLiteral("0.00005"));
   QTest::mousePress(Find<QPushButton>("AngleDown_SpeedButton1"), Qt::LeftButton);
   QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);

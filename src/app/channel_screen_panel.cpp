@@ -17,9 +17,10 @@ using P = pictures::Picture;
 
 namespace {
 
-constexpr int kEntriesTop = 164;
-constexpr int kRowStep = 25;
-constexpr int kRightColumn = 318;
+constexpr int kEntriesTop = 160;
+constexpr int kRowStep = 24;
+// Beside the rows, after the unit captions.
+constexpr int kExtrasColumn = 300;
 
 // The rows of an open-channel panel from top to bottom; a layout hides
 // some and the rest close up.
@@ -51,29 +52,41 @@ void ChannelScreenPanel::buildExtras() {
   inMetres2_ = MakeLabel(this, "InMetres2_Label" + n, QString(), QRect());
   for (QLabel* label : {inMetres_, inMetres2_}) label->setEnabled(false);
 
-  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(kRightColumn, 0, 182, 44));
+  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(kExtrasColumn, 0, 176, 44));
   useDepthPanel_->setFrameShape(QFrame::StyledPanel);
-  useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect(4, 3, 150, 16));
-  MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label2", QStringLiteral("from 'Water depth' calculation"),
-            QRect(4, 21, 150, 16));
+  useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect(2, 3, 156, 16));
+  QLabel* from = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label2",
+                           QStringLiteral("from 'Water depth' calculation"), QRect(2, 23, 156, 16));
+  // A size smaller keeps the offer beside the depth, clear of the results.
+  for (QLabel* label : {useDepthLabel_, from}) {
+    QFont small = label->font();
+    small.setPixelSize(10);
+    label->setFont(small);
+  }
   // The pipe panel's cross keeps its historical number 0.
   const QString crossNumber = number() == 1 ? QStringLiteral("0") : n;
   tick_ = new ClickableImage(useDepthPanel_, "WaterDepth_SmallTickImage" + n, P::Tick, 18);
-  tick_->move(160, 3);
+  tick_->move(158, 3);
   cross_ = new ClickableImage(useDepthPanel_, "WaterDepth_SmallCrossImage" + crossNumber, P::Cross, 18);
-  cross_->move(160, 23);
+  cross_->move(158, 23);
   useDepthPanel_->hide();
 
-  changeAngle_ = MakeFrame(this, "ChangeAngle_Panel" + n, QRect(kRightColumn, 0, 63, 44));
+  changeAngle_ = MakeFrame(this, "ChangeAngle_Panel" + n, QRect(kExtrasColumn + 66, 0, 63, 44));
   increase_ = MakeButton(changeAngle_, "AngleUp_SpeedButton" + n, QStringLiteral("Increase"), QRect(0, 0, 63, 22));
   reduce_ = MakeButton(changeAngle_, "AngleDown_SpeedButton" + n, QStringLiteral("Reduce"), QRect(0, 22, 63, 22));
   for (QPushButton* b : {increase_, reduce_}) b->setFocusPolicy(Qt::NoFocus);
 
   if (number() == 1) {
     diameterHelper_ = MakeButton(this, QStringLiteral("ID_HelperBitBtn1"), QStringLiteral("Pipe sizes..."),
-                                 QRect(kRightColumn, 0, 90, 23));
+                                 QRect(kExtrasColumn, 0, 90, 23));
     connect(diameterHelper_, &QPushButton::clicked, this, &ChannelScreenPanel::diameterButtonClicked);
   }
+}
+
+void ChannelScreenPanel::setDepthOffer(const QString& text) {
+  useDepthLabel_->setText(text);
+  useDepthPanel_->setVisible(!text.isEmpty());
+  restack();
 }
 
 bool ChannelScreenPanel::hasScreen(int screen) const {
@@ -197,6 +210,7 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
 }
 
 void ChannelScreenPanel::restack() {
+  inMetres2_->setVisible(!control(Role::Drop)->isHidden());
   int y = kEntriesTop;
   for (Role role : kRowOrder) {
     QWidget* c = control(role);
@@ -208,18 +222,25 @@ void ChannelScreenPanel::restack() {
     }
     // The flow entry's unit list sits where the flow row's unit would.
     if (role == Role::Flow) flowUnitList()->setGeometry(248, y, 90, 21);
-    if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kRightColumn + 30, y - 1);
-    if (role == Role::Depth) useDepthPanel_->move(kRightColumn - 30, y - 12);
-    if (role == Role::Drop) changeAngle_->move(kRightColumn + 30, y - 12);
-    if (role == Role::Length) inMetres_->setGeometry(270, y + 3, 60, 17);
-    if (role == Role::Drop) inMetres2_->setGeometry(270, y + 3, 60, 17);
+    if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kExtrasColumn, y - 1);
+    if (role == Role::Length) inMetres_->setGeometry(kExtrasColumn, y + 3, 60, 17);
+    if (role == Role::Drop) {
+      inMetres2_->setGeometry(kExtrasColumn, y + 3, 60, 17);
+      // The buttons reach into the empty row below the drop, the last row.
+      changeAngle_->move(kExtrasColumn + 66, y - 1);
+    }
     y += kRowStep;
+    if (role == Role::Depth && !useDepthPanel_->isHidden()) {
+      // The offer takes two rows beside the depth; the rows below move down.
+      useDepthPanel_->move(kExtrasColumn, y - kRowStep - 1);
+      y += kRowStep;
+    }
   }
   for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
     QFrame* frame = group(g);
     if (frame->isHidden()) continue;
     frame->move(8, y + 2);
-    y += 54;
+    y += 52;
   }
 }
 

@@ -35,7 +35,8 @@ class ChannelScreenPanel : public ScreenPanel {
   QComboBox* roughnessList() const;
   QComboBox* flowUnitList() const;
   QFrame* useDepthPanel() const { return useDepthPanel_; }
-  QLabel* useDepthLabel() const { return useDepthLabel_; }
+  // Shows the offer of a solved depth with this text; an empty text hides it.
+  void setDepthOffer(const QString& text);
   ClickableImage* tickImage() const { return tick_; }
   ClickableImage* crossImage() const { return cross_; }
   QPushButton* increaseButton() const { return increase_; }

@@ -87,9 +87,9 @@ void ScreenController::ConnectChannel(ChannelScreenPanel* panel) {
     const RememberedDepth* depth = remembered_.ForScreen(panel->partFullScreen());
     const auto text = DepthOfferTickText(*depth, !panel->isMetric(), LocaleSettings::DecimalSeparator());
     if (text) qobject_cast<QLineEdit*>(panel->control(Role::Depth))->setText(ToQt(*text));
-    panel->useDepthPanel()->hide();
+    panel->setDepthOffer(QString());
   });
-  connect(panel->crossImage(), &ClickableImage::clicked, panel->useDepthPanel(), &QWidget::hide);
+  connect(panel->crossImage(), &ClickableImage::clicked, panel, [panel] { panel->setDepthOffer(QString()); });
 }
 
 ScreenPanel* ScreenController::panelByNumber(int number) const {
@@ -137,8 +137,7 @@ void ScreenController::UseDepthOffer(ChannelScreenPanel* panel) {
          .imperial = !panel->isMetric(),
          .decimalSeparator = LocaleSettings::DecimalSeparator()});
   }
-  if (text) panel->useDepthLabel()->setText(ToQt(*text));
-  panel->useDepthPanel()->setVisible(text.has_value());
+  panel->setDepthOffer(text ? ToQt(*text) : QString());
 }
 
 void ScreenController::Run(Calculation calculation) {

@@ -88,17 +88,17 @@ QColor ScreenPanel::colour() const { return FromBgr(spec_.colour); }
 
 void ScreenPanel::buildCommonControls() {
   const QString n = QString::number(spec_.number);
-  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 258, 146));
+  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 262, 146));
   calculationTypePanel_->setFrameShape(QFrame::StyledPanel);
 
   auto* unitSet = new QButtonGroup(this);
   metric_ = new QRadioButton(QStringLiteral("Metric"), this);
   metric_->setObjectName("MetricRadioButton" + n);
-  metric_->setGeometry(272, 8, 70, 20);
+  metric_->setGeometry(274, 8, 74, 20);
   metric_->setChecked(true);
   imperial_ = new QRadioButton(QStringLiteral("Imperial"), this);
   imperial_->setObjectName("ImperialRadioButton" + n);
-  imperial_->setGeometry(272, 28, 70, 20);
+  imperial_->setGeometry(274, 28, 74, 20);
   unitSet->addButton(metric_);
   unitSet->addButton(imperial_);
   connect(metric_, &QRadioButton::clicked, this, [this] { Q_EMIT unitSystemClicked(false); });
@@ -113,7 +113,7 @@ void ScreenPanel::buildCommonControls() {
                 {"SaveFileBitBtn", "Save current entries", QStyle::SP_DialogSaveButton},
                 {"CopyScreenToClipboardBitBtn", "Copy screen to clipboard", QStyle::SP_FileDialogDetailedView},
                 {"PrintBitBtn", "Print screen", QStyle::SP_FileIcon}};
-    int x = 344;
+    int x = 350;
     for (const Doc& d : docs) {
       QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 12, 28, 28));
       b->setIcon(style()->standardIcon(d.icon));
@@ -236,12 +236,13 @@ void ScreenPanel::placeRow(Role role, int x, int y, int captionWidth, int fieldW
   const Row* r = row(role);
   if (!r) return;
   const int h = 21;
-  if (r->caption) r->caption->setGeometry(x, y + 3, captionWidth - 4, 17);
+  // The caption leaves room for the marker in front of the field.
+  if (r->caption) r->caption->setGeometry(x, y + 3, captionWidth - 16, 17);
   const int fx = r->caption ? x + captionWidth : x;
   const bool wide = r->spec->kind == Kind::Name || r->spec->kind == Kind::Radio ||
                     r->spec->kind == Kind::Check;
   r->control->setGeometry(fx, y, wide ? std::max(fieldWidth, 120) : fieldWidth, h);
-  if (r->unit) r->unit->setGeometry(fx + fieldWidth + 4, y + 3, 56, 17);
+  if (r->unit) r->unit->setGeometry(fx + fieldWidth + 4, y + 3, kUnitWidth, 17);
   if (r->marker) r->marker->setGeometry(fx - 12, y + 5, 10, 10);
 }
 
@@ -325,10 +326,10 @@ std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_lis
   for (const CalculationType& type : types) {
     auto* radio = new QRadioButton(QLatin1String(type.caption), calculationTypePanel_);
     radio->setObjectName(QLatin1String(type.radio) + n);
-    radio->setGeometry(36, 8 + row * 34, 220, 22);
+    radio->setGeometry(34, 8 + row * 34, 226, 22);
     auto* image = new ClickableImage(calculationTypePanel_, QLatin1String(type.image) + n,
                                      static_cast<pictures::Picture>(type.picture), 26);
-    image->move(6, 6 + row * 34);
+    image->move(4, 6 + row * 34);
     connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
     // A picture chooses its type as its radio button would, and takes the focus there.
     connect(image, &ClickableImage::clicked, this, [this, radio] {

@@ -75,6 +75,8 @@ class ScreenPanel : public QFrame {
   void fluidButtonClicked();
 
  protected:
+  // Room for a unit caption such as "lbs / ft³".
+  static constexpr int kUnitWidth = 46;
   // Places a row: caption at x, the control after `captionWidth`, then the unit.
   void placeRow(screens::Role role, int x, int y, int captionWidth = 150, int fieldWidth = 86);
   QFrame* calculationTypePanel() const { return calculationTypePanel_; }

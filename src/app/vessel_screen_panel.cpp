@@ -19,9 +19,9 @@ namespace {
 
 constexpr int kEntriesTop = 164;
 constexpr int kRowStep = 25;
-constexpr int kCaptionWidth = 100;
+constexpr int kCaptionWidth = 114;
 constexpr int kFieldWidth = 70;
-constexpr int kSecondColumn = 240;
+constexpr int kSecondColumn = 246;
 
 // Left column from top to bottom; hidden rows close up.
 constexpr Role kRowOrder[] = {Role::Frustum, Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
@@ -38,7 +38,7 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
       {{"EmptyTimeRadioButton", "Time taken to empty (approximate)", "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
        {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
        {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
-  buildMaterialAndFluidPanels(230, kCaptionWidth, kFieldWidth, 146);
+  buildMaterialAndFluidPanels(224, kCaptionWidth, 60, 140);
   buildOutletPanel();
 
   // Choices that change the vessel's shape or options lay the screen out again.
@@ -46,11 +46,11 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
     if (auto* b = qobject_cast<QAbstractButton*>(control(r)))
       connect(b, &QAbstractButton::clicked, this, &ScreenPanel::calculationTypeClicked);
   if (QFrame* shapes = group(Group::ShapeChoice)) {
-    shapes->resize(150, 22);
+    shapes->resize(160, 22);
     const Role first = number() == 12 ? Role::Frustum : Role::Hopper;
     const Role second = number() == 12 ? Role::TrueCone : Role::Pyramid;
     control(first)->setGeometry(0, 0, 76, 22);
-    control(second)->setGeometry(78, 0, 70, 22);
+    control(second)->setGeometry(80, 0, 78, 22);
   }
   restack();
 }
@@ -58,9 +58,9 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
 void VesselScreenPanel::buildOutletPanel() {
   const QString n = QString::number(number());
   QFrame* outlet = group(Group::OutletPanel);
-  outlet->setGeometry(kSecondColumn, kEntriesTop, 230, 160);
+  outlet->setGeometry(kSecondColumn, kEntriesTop, 224, 154);
   outlet->setFrameShape(QFrame::StyledPanel);
-  placeRow(Role::ConnectionSize, 4, 4, 100, 70);
+  placeRow(Role::ConnectionSize, 4, 4, kCaptionWidth, 56);
   control(Role::OutletCircular)->setGeometry(4, 30, 80, 20);
   control(Role::OutletSquare)->setGeometry(90, 30, 80, 20);
   struct Exit {
@@ -72,12 +72,11 @@ void VesselScreenPanel::buildOutletPanel() {
                {Role::ExitSharpEdge, "SharpeEdgeExitImage", P::ExitSharpEdge},
                {Role::ExitBorda, "BordaExitImage", P::ExitBorda}};
   for (int i = 0; i < 4; ++i) {
-    const int x = 4 + (i % 2) * 113;
-    const int y = 56 + (i / 2) * 50;
+    const int y = 54 + i * 24;
     auto* image = new ClickableImage(outlet, QLatin1String(exits[i].image) + n, exits[i].picture, 20);
-    image->move(x, y);
+    image->move(4, y);
     auto* radio = qobject_cast<QRadioButton*>(control(exits[i].role));
-    radio->setGeometry(x + 22, y, 90, 20);
+    radio->setGeometry(28, y, 150, 20);
     connect(radio, &QRadioButton::clicked, this, &VesselScreenPanel::outletChosen);
     // A picture checks its exit type and takes the focus there.
     connect(image, &ClickableImage::clicked, this, [this, radio] {
@@ -91,10 +90,10 @@ void VesselScreenPanel::buildOutletPanel() {
             &VesselScreenPanel::outletChosen);
 
   QFrame* pipe = group(Group::PipeLengthPanel);
-  pipe->setGeometry(kSecondColumn, kEntriesTop + 166, 230, 70);
+  pipe->setGeometry(kSecondColumn, kEntriesTop + 160, 224, 70);
   pipe->setFrameShape(QFrame::StyledPanel);
   control(Role::Horizontal)->setGeometry(4, 4, 100, 20);
-  placeRow(Role::PipeLength, 4, 26, 100, 70);
+  placeRow(Role::PipeLength, 4, 26, kCaptionWidth, 56);
   MakeLabel(pipe, "FlowLimited1_Label" + n, QStringLiteral("Exit flow limited"), QRect(110, 4, 120, 16))->hide();
   MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"), QRect(4, 50, 120, 16))->hide();
 }

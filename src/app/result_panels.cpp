@@ -65,9 +65,12 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
   if (depth) {
     AddResultRow(panel, row++, QStringLiteral("Water depth"), QStringLiteral("WaterDepthResultRightEdit"),
                  QStringLiteral("WaterDepthUnitLabel"));
+    // The depth's unit is short; the picture of a depth stands beside it.
+    QLabel* unit = panel->findChild<QLabel*>(QStringLiteral("WaterDepthUnitLabel"));
+    unit->resize(36, unit->height());
     auto* image = new ClickableImage(panel, QStringLiteral("WaterDepthResultImage"),
                                      pictures::Picture::WaterDepth, 20);
-    image->move(UnitRect(0).left() + 34, kTop);
+    image->move(unit->geometry().right() + 4, kTop);
   }
   AddResultRow(panel, row++, QStringLiteral("Flow area"), "FluidCrossSection" + s + "RightEdit", "AreaUnits" + s + "Label");
   AddResultRow(panel, row++, QStringLiteral("Wetted perimeter"), "WettedPerimeter" + s + "RightEdit", "WettedPerimeterUnit" + s + "Label");

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "app/main_form.h"
+#include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
 #include "support/scripted_ui_services.h"
@@ -69,10 +70,16 @@ TEST(ScreenLayouts, ControlsNeverCoverEachOther) {
     std::vector<QRadioButton*> choices;
     for (QRadioButton* radio : panel->findChildren<QRadioButton*>())
       if (radio->parentWidget()->objectName() == typePanel && radio->isEnabled()) choices.push_back(radio);
-    if (choices.empty()) ExpectTidy(panel, "screen " + std::to_string(screen));
+    const auto check = [&](const std::string& where) {
+      ExpectTidy(panel, where);
+      for (ResultPanel p : {ResultPanel::Flow, ResultPanel::Depth, ResultPanel::VolumeWeight,
+                            ResultPanel::Expansion, ResultPanel::EmptyTime, ResultPanel::Outlet})
+        if (window.results().isShown(p)) ExpectTidy(window.results().panel(p), where + " (results)");
+    };
+    if (choices.empty()) check("screen " + std::to_string(screen));
     for (QRadioButton* choice : choices) {
       choice->click();
-      ExpectTidy(panel, "screen " + std::to_string(screen) + " " + choice->text().toStdString());
+      check("screen " + std::to_string(screen) + " " + choice->text().toStdString());
     }
   }
 }

@@ -16,6 +16,7 @@
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
+#include "entry/locale_settings.h"
 #include "support/scripted_ui_services.h"
 
 namespace quillfen {
@@ -59,8 +60,10 @@ void ExpectTidy(QWidget* panel, const std::string& where) {
   }
 }
 
-TEST(ScreenLayouts, ControlsNeverCoverEachOther) {
+void CheckEveryLayout() {
   testing::ScriptedUiServices services;
+  // The US start values ask whether to reduce a flow too high for the pipe.
+  services.everyOtherAnswer = Answer::No;
   TQuillfenMainForm window;
   window.show();
   for (int screen = 0; screen < window.tabs().count(); ++screen) {
@@ -82,6 +85,15 @@ TEST(ScreenLayouts, ControlsNeverCoverEachOther) {
       check("screen " + std::to_string(screen) + " " + choice->text().toStdString());
     }
   }
+}
+
+TEST(ScreenLayouts, ControlsNeverCoverEachOther) { CheckEveryLayout(); }
+
+// Imperial captions ("lbs / ft³", "dimensions in inches") are longer.
+TEST(ScreenLayouts, ImperialCaptionsFitToo) {
+  LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+  CheckEveryLayout();
+  LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 }  // namespace

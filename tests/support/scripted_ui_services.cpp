@@ -14,6 +14,7 @@ Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString
                                        MessageButtons buttons) {
   messages.push_back({icon, text, buttons});
   if (buttons == MessageButtons::Ok) return Answer::Ok;
+  if (answers.empty() && everyOtherAnswer) return *everyOtherAnswer;
   if (answers.empty()) {
     ADD_FAILURE() << "unexpected question: " << text.toStdString();
     return buttons == MessageButtons::YesNoCancel ? Answer::Cancel : Answer::No;

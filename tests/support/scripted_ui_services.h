@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -40,6 +41,8 @@ class ScriptedUiServices final : public UiServices {
 
   // Answers to questions (Yes/No boxes), in order. An OK box needs none.
   std::deque<Answer> answers;
+  // When set, the answer to every question the queue does not answer.
+  std::optional<Answer> everyOtherAnswer;
   // Handlers for modal dialogs, in order: each gets the dialog (shown
   // modally in the real program) and returns its result code.
   std::deque<std::function<int(QDialog&)>> dialogHandlers;

@@ -15,8 +15,14 @@ const QByteArray kRaise = "raise\n";
 SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
     : QObject(parent) {
   QString dir = folder;
-  if (dir.isEmpty()) dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (dir.isEmpty()) dir = QDir::tempPath();
+  // The user's runtime folder; without one, a folder of the user's own in
+  // the temporary folder (asked of Qt, it would warn on every start).
+  if (dir.isEmpty() && !qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+    dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (dir.isEmpty()) {
+    dir = QDir::temp().filePath(QStringLiteral("quillfen-") + qEnvironmentVariable("USER", QStringLiteral("user")));
+    QDir().mkpath(dir);
+  }
   path_ = QDir(dir).filePath(name);
 }
 

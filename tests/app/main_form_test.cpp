@@ -13,6 +13,7 @@
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
+#include "entry/locale_settings.h"
 #include "entry/right_edit.h"
 #include "support/scripted_ui_services.h"
 #include "support/window_helpers.h"
@@ -202,6 +203,28 @@ TEST_F(MainFormTest, BringToFrontRestoresAMinimisedWindow) {
   window.BringToFront();
   EXPECT_FALSE(window.isMinimized());
   EXPECT_TRUE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+TEST(MainFormLocale, CommaLocaleShowsAndComputesWithCommas) {
+  LocaleSettings::Set(QLocale(QLocale::German, QLocale::Germany));
+  {
+    testing::ScriptedUiServices services;
+    TQuillfenMainForm window;
+    window.show();
+    testing::ChooseWorkedExampleRoughness(window);
+    EXPECT_EQ(testing::FindNamed(window, "LengthM_RightEdit1")->text(), QStringLiteral("100,000"));
+    EXPECT_EQ(testing::FindNamed(window, "SlopeRatio_RightEdit15")->text(), QStringLiteral("0,00040"));
+    testing::FindNamed<QPushButton>(window, "CalculateWaterFlowRateBitBtn")->click();
+    EXPECT_EQ(testing::FindNamed(window, "WaterFlowrateResult_RightEdit")->text(), QStringLiteral("202,942"));
+    EXPECT_EQ(testing::FindNamed(window, "PipeSlope_FlowRightEdit")->text(), QStringLiteral("0,005000 (0,286°)"));
+  }
+  LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom));
 }
 
 }  // namespace

@@ -12,17 +12,18 @@ namespace quillfen {
 
 namespace {
 // Windows whose content arrives with later work: created, never shown yet.
+// Object names are the class names without their "T", as for every form.
 void Shell(QWidget* parent, const char* name) { (new QDialog(parent))->setObjectName(QLatin1String(name)); }
 }  // namespace
 
 AppWindows::AppWindows() : main_(std::make_unique<TQuillfenMainForm>()) {
-  Shell(main_.get(), "TQuillfen_SplashForm");
-  Shell(main_.get(), "TQuillfen_TermsOfUseForm");
+  Shell(main_.get(), "Quillfen_SplashForm");
+  Shell(main_.get(), "Quillfen_TermsOfUseForm");
   fluids_ = new TPipeVolumeFluidDensityForm(main_.get());
-  Shell(main_.get(), "TPipeVolumeImagesForm");
+  Shell(main_.get(), "PipeVolumeImagesForm");
   diameters_ = new TPipeVolumeInternalDiameterForm(main_.get());
   materials_ = new TPipeVolumePipeDensityForm(main_.get());
-  Shell(main_.get(), "TQuillfenEstimateLimitsForm");
+  Shell(main_.get(), "QuillfenEstimateLimitsForm");
   new ReferenceHandOver(main_->screens(), *fluids_, *materials_, *diameters_);
 }
 

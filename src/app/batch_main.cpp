@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+#include "app/widgets.h"
+
 #include <iostream>
 
 #include "documents/batch_runner.h"
@@ -11,6 +13,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillfen"));
+  QApplication::setFont(quillfen::AppFont());
   QStringList arguments = QApplication::arguments();
   arguments.removeFirst();
   if (arguments.contains(QLatin1String("--help"))) {

@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "app/widgets.h"
+
 #include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
@@ -8,6 +10,7 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillfen"));
+  QApplication::setFont(quillfen::AppFont());
   quillfen::SingleInstance instance(QStringLiteral("Quillfen1782497148248076"));
   if (instance.RestoreIfRunning()) return 0;
 

@@ -52,7 +52,7 @@ QString TQuillfenMainForm::Caption() {
 }
 
 TQuillfenMainForm::TQuillfenMainForm(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("TQuillfenMainForm"));
+  setObjectName(QStringLiteral("QuillfenMainForm"));
   FormCreate();
 }
 
@@ -60,11 +60,7 @@ TQuillfenMainForm::~TQuillfenMainForm() = default;
 
 void TQuillfenMainForm::FormCreate() {
   setWindowTitle(Caption());
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
-                    QStringLiteral("Liberation Sans")});
-  font.setPixelSize(11);
-  setFont(font);
+  setFont(AppFont());
   SetBackground(this, QColor(192, 192, 192));  // silver
 
   auto* client = new QWidget(this);

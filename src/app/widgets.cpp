@@ -52,6 +52,14 @@ QFrame* MakeFrame(QWidget* parent, const QString& name, const QRect& geometry, c
   return frame;
 }
 
+QFont AppFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans"),
+                    QStringLiteral("Liberation Sans")});
+  font.setPixelSize(11);
+  return font;
+}
+
 QColor FromBgr(unsigned bgr) {
   const screens::Rgb c = screens::SplitColour(bgr);
   return QColor(c.r, c.g, c.b);

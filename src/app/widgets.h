@@ -2,6 +2,7 @@
 // Small factories for the controls the screens are built from, so that
 // every control gets its object name and place in one line.
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 #include <QRect>
@@ -34,5 +35,8 @@ void SetBackground(QWidget* widget, const QColor& colour);
 
 // 0xBBGGRR as a colour.
 QColor FromBgr(unsigned bgr);
+
+// The program's font: a sans serif 11 pixels high.
+QFont AppFont();
 
 }  // namespace quillfen

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/widgets.h"
+
 namespace quillfen {
 
 ConvertNoticeDialog::ConvertNoticeDialog(QWidget* parent, const QString& name, const QString& caption,
@@ -11,6 +13,8 @@ ConvertNoticeDialog::ConvertNoticeDialog(QWidget* parent, const QString& name, c
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
   setObjectName(name);
   setWindowTitle(caption);
+  // The notice is small; its texts are measured in the program's font.
+  setFont(AppFont());
   setModal(true);
   setFixedSize(240, 93);
   auto* label1 = new QLabel(firstLine, this);
@@ -49,12 +53,12 @@ void ConvertNoticeDialog::keyPressEvent(QKeyEvent* event) {
 void ConvertNoticeDialog::reject() { done(Cancel); }
 
 TConvertToImperialForm::TConvertToImperialForm(QWidget* parent)
-    : ConvertNoticeDialog(parent, QStringLiteral("TConvertToImperialForm"),
+    : ConvertNoticeDialog(parent, QStringLiteral("ConvertToImperialForm"),
                           QStringLiteral("Imperial equivalents"),
                           QStringLiteral("To convert values to Imperial equivalents ")) {}
 
 TConvertToMetricForm::TConvertToMetricForm(QWidget* parent)
-    : ConvertNoticeDialog(parent, QStringLiteral("TConvertToMetricForm"),
+    : ConvertNoticeDialog(parent, QStringLiteral("ConvertToMetricForm"),
                           QStringLiteral("Metric equivalents"),
                           QStringLiteral("To convert values to metric equivalents ")) {}
 

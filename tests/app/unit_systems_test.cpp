@@ -55,7 +55,7 @@ class UnitSystemsTest : public ::testing::Test {
 
 TEST_F(UnitSystemsTest, ConvertRoundsEachWayToThreeDecimals) {
   ClickUnit("ImperialRadioButton1", Notice::Convert);
-  EXPECT_EQ(noticesShown, QStringList{QStringLiteral("TConvertToImperialForm")});
+  EXPECT_EQ(noticesShown, QStringList{QStringLiteral("ConvertToImperialForm")});
   EXPECT_EQ(Text("LengthM_RightEdit1"), QStringLiteral("328.084"));
   EXPECT_EQ(Text("ODmm_RightEdit1"), QStringLiteral("4.331"));
   EXPECT_EQ(Text("PipeMaterialDensity_RightEdit1"), QStringLiteral("490.059"));

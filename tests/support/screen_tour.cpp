@@ -1,21 +1,27 @@
 // Saves a picture of every screen and calculation type, for looking at the
-// layouts: screen_tour OUTPUT_FOLDER. With --names it lists the object
-// names of the main window instead. Not a test; runs offscreen.
+// layouts, and of every dialog: screen_tour OUTPUT_FOLDER. With --names it
+// lists the object names of the main window instead. Not a test; runs
+// offscreen.
 
 #include <QApplication>
 
 #include <cstdio>
+#include <QDialog>
 #include <QDir>
 #include <QRadioButton>
 
+#include "app/app_windows.h"
 #include "app/main_form.h"
+#include "refdata/reference_folders.h"
 #include "app/two_row_tab_bar.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
-  quillfen::TQuillfenMainForm window;
+  quillfen::LoadProgramReferenceTables();
+  quillfen::AppWindows windows;
+  quillfen::TQuillfenMainForm& window = windows.main();
   if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--names")) {
     QStringList names;
     for (QObject* child : window.findChildren<QObject*>())
@@ -41,6 +47,14 @@ int main(int argc, char** argv) {
       QApplication::processEvents();
       window.grab().save(out.filePath(QStringLiteral("tab%1_%2.png").arg(tab, 2, 10, QLatin1Char('0')).arg(++shot)));
     }
+  }
+  // The dialogs of the window, each as it first shows.
+  for (QDialog* dialog : window.findChildren<QDialog*>()) {
+    if (dialog->objectName().isEmpty() || dialog->children().isEmpty()) continue;
+    dialog->show();
+    QApplication::processEvents();
+    dialog->grab().save(out.filePath(dialog->objectName() + QStringLiteral(".png")));
+    dialog->hide();
   }
   return 0;
 }

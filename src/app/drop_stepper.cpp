@@ -37,10 +37,9 @@ void DropStepper::Release() { timer_.stop(); }
 
 void DropStepper::PipeAngle_Timer1Timer() {
   const int interval = timer_.interval();
-  const int screen = screens_.CurrentScreenIndex();
-  if (const char* name = DropFieldName(screen)) {
-    ScreenPanel* panel = screens_.panelOfScreen(screen);
-    auto* drop = panel->findChild<QLineEdit*>(QLatin1String(name));
+  // Only the open-channel panels have a drop.
+  ScreenPanel* panel = screens_.panelOfScreen(screens_.CurrentScreenIndex());
+  if (auto* drop = panel ? qobject_cast<QLineEdit*>(panel->control(screens::Role::Drop)) : nullptr) {
     const auto text = SteppedDropText(ReadFieldValue(drop), up_, interval, LocaleSettings::DecimalSeparator());
     if (text) drop->setText(ToQt(*text));
     if (results_.isShown(ResultPanel::Flow)) screens_.CalculateWaterFlowRateBitBtnClick();

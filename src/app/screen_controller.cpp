@@ -26,12 +26,6 @@ using Calculation = ScreenPanel::Calculation;
 
 namespace {
 
-bool IsNotchField(const QWidget* field) {
-  const QString name = field->objectName();
-  return name == QLatin1String("Triangular_WeirWidthM_RightEdit14") ||
-         name == QLatin1String("Triangular_NotchDepthM_RightEdit14");
-}
-
 }  // namespace
 
 ScreenController::ScreenController(QWidget* window, SharedResultPanels& results, TwoRowTabBar& tabs)
@@ -72,6 +66,7 @@ void ScreenController::AddPanel(ScreenPanel* panel) {
   connect(panel, &ScreenPanel::entryExited, this, &ScreenController::OnEntryExited);
   if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) ConnectChannel(channel);
   if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) {
+    weir_ = weir;
     connect(weir->calculateButton(), &QPushButton::clicked, this,
             &ScreenController::CalculateWeirFlowRateBitBtnClick);
     connect(weir->resultUnits(), &QComboBox::activated, this,
@@ -250,9 +245,12 @@ void ScreenController::ManningFactorComboBox1Click() {
 
 void ScreenController::ClearResults() { results_.ClearResults(); }
 
-QWidget* ScreenController::FindField(const std::string& objectName) const {
-  if (objectName.empty()) return nullptr;  // every unnamed widget would match
-  return window_->findChild<QWidget*>(ToQt(objectName));
+QWidget* ScreenController::FindField(const std::string& objectName) {
+  if (fields_.isEmpty()) {
+    for (QWidget* widget : window_->findChildren<QWidget*>())
+      if (!widget->objectName().isEmpty()) fields_.insert(widget->objectName(), widget);
+  }
+  return fields_.value(ToQt(objectName));
 }
 
 Answer ScreenController::Apply(const Outcome& outcome) {
@@ -281,12 +279,14 @@ Answer ScreenController::Apply(const Outcome& outcome) {
 
 void ScreenController::OnEntryChanged(TRightEdit* field) {
   ClearResults();
-  if (auto* weirFlow = window_->findChild<QLineEdit*>(QStringLiteral("WaterFlowrateResult_RightEdit14")))
-    weirFlow->clear();
-  if (IsNotchField(field)) {
-    if (auto* angle = window_->findChild<QLineEdit*>(QStringLiteral("TriangularNotchAngle_RightEdit14")))
-      angle->clear();
-  }
+  if (!weir_) return;
+  weir_->flowResult()->clear();
+  if (IsNotchField(field)) qobject_cast<QLineEdit*>(weir_->control(Role::NotchAngle))->clear();
+}
+
+// The weir's width and notch depth decide the notch angle.
+bool ScreenController::IsNotchField(const QWidget* field) const {
+  return weir_ && (field == weir_->control(Role::WeirWidth) || field == weir_->control(Role::NotchDepth));
 }
 
 void ScreenController::OnEntryEntered(TRightEdit* field) {
@@ -303,10 +303,10 @@ void ScreenController::OnEntryExited(TRightEdit* field, bool zero) {
 }
 
 void ScreenController::RecomputeNotchAngle() {
-  ScreenPanel* weir = panelByNumber(14);
-  const auto text = NotchAngleText(weir->value(Role::WeirWidth), weir->value(Role::NotchDepth),
+  if (!weir_) return;
+  const auto text = NotchAngleText(weir_->value(Role::WeirWidth), weir_->value(Role::NotchDepth),
                                    LocaleSettings::DecimalSeparator());
-  if (text) qobject_cast<QLineEdit*>(weir->control(Role::NotchAngle))->setText(ToQt(*text));
+  if (text) qobject_cast<QLineEdit*>(weir_->control(Role::NotchAngle))->setText(ToQt(*text));
 }
 
 }  // namespace quillfen

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QHash>
 #include <QObject>
 
 #include "app/outcome.h"
@@ -75,12 +76,16 @@ class ScreenController : public QObject {
   void OnEntryChanged(TRightEdit* field);
   void OnEntryEntered(TRightEdit* field);
   void OnEntryExited(TRightEdit* field, bool zero);
-  QWidget* FindField(const std::string& objectName) const;
+  QWidget* FindField(const std::string& objectName);
+  bool IsNotchField(const QWidget* field) const;
 
   QWidget* window_;
   SharedResultPanels& results_;
   TwoRowTabBar& tabs_;
   std::vector<ScreenPanel*> panels_;
+  WeirScreenPanel* weir_ = nullptr;
+  // Named fields of the window, gathered at the first look-up.
+  QHash<QString, QWidget*> fields_;
   int current_ = 0;
   RememberedDepths remembered_;
 };

@@ -279,6 +279,12 @@ const FieldSpec* FindRole(const PanelSpec& panel, Role role) {
   return nullptr;
 }
 
+const char* FieldName(int screen, Role role) {
+  const PanelSpec* panel = PanelOfScreen(screen);
+  const FieldSpec* field = panel ? FindRole(*panel, role) : nullptr;
+  return field ? field->name : nullptr;
+}
+
 const char* UnitCaption(Unit unit, bool imperial) {
   switch (unit) {
     case U::Metres: return imperial ? "ft" : "m";

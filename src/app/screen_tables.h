@@ -72,6 +72,9 @@ int PanelNumberOfScreen(int screen);
 
 // The field of a panel that plays `role`, or nullptr.
 const FieldSpec* FindRole(const PanelSpec& panel, Role role);
+// The object name of the control playing `role` on the panel of `screen`
+// (tab index), or nullptr.
+const char* FieldName(int screen, Role role);
 
 // Unit caption for a unit kind and system ("in metres" style captions are not units).
 const char* UnitCaption(Unit unit, bool imperial);

@@ -53,9 +53,9 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
 
   MakeLabel(this, QStringLiteral("WaterFlowrateLabel14"), QStringLiteral("Water flow rate (approximate)"),
             QRect(8, 322, 180, 17));
-  auto* result = new TRightEdit(this, TRightEdit::Use::Result);
-  result->setObjectName(QStringLiteral("WaterFlowrateResult_RightEdit14"));
-  result->setGeometry(8, 342, 130, 21);
+  flowResult_ = new TRightEdit(this, TRightEdit::Use::Result);
+  flowResult_->setObjectName(QStringLiteral("WaterFlowrateResult_RightEdit14"));
+  flowResult_->setGeometry(8, 342, 130, 21);
   resultUnits_ = new QComboBox(this);
   resultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox14"));
   resultUnits_->setGeometry(144, 342, 90, 21);

@@ -5,6 +5,7 @@
 #include "app/screen_panel.h"
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 namespace quillfen {
@@ -18,10 +19,12 @@ class WeirScreenPanel : public ScreenPanel {
   Calculation ShowCalculationType(int currentScreen, bool ownScreen) override;
 
   QComboBox* resultUnits() const { return resultUnits_; }
+  QLineEdit* flowResult() const { return flowResult_; }
   QPushButton* calculateButton() const { return calculate_; }
 
  private:
   QComboBox* resultUnits_ = nullptr;
+  QLineEdit* flowResult_ = nullptr;
   QPushButton* calculate_ = nullptr;
 };
 

@@ -33,13 +33,13 @@ Outcome WriteFields(FieldTexts texts) {
 
 const ChannelScreenInfo* ChannelScreenOf(int screen) {
   static constexpr ChannelScreenInfo kScreens[] = {
-      {SectionShape::PartFullCircle, "FluidDepthMM_RightEdit1", kAboveDiameter},
-      {SectionShape::FullCircle, nullptr, nullptr},
-      {SectionShape::ClosedRectanglePartFull, "FluidDepthMM_RightEdit3", kAboveHeight},
-      {SectionShape::ClosedRectangleFull, nullptr, nullptr},
-      {SectionShape::OpenRectangle, "FluidDepthMM_RightEdit4", kAboveHeight},
-      {SectionShape::Trapezoid, "FluidDepthMM_RightEdit6", kAboveHeight},
-      {SectionShape::Triangle, "FluidDepthMM_RightEdit7", kAboveHeight},
+      {SectionShape::PartFullCircle, kAboveDiameter},
+      {SectionShape::FullCircle, nullptr},
+      {SectionShape::ClosedRectanglePartFull, kAboveHeight},
+      {SectionShape::ClosedRectangleFull, nullptr},
+      {SectionShape::OpenRectangle, kAboveHeight},
+      {SectionShape::Trapezoid, kAboveHeight},
+      {SectionShape::Triangle, kAboveHeight},
   };
   if (screen < 0 || screen >= static_cast<int>(std::size(kScreens))) return nullptr;
   return &kScreens[screen];
@@ -68,17 +68,6 @@ RoughnessReading ReadRoughness(const std::optional<std::string>& item, char sep)
   else if (*n > 0)
     reading.n = n;
   return reading;
-}
-
-std::optional<ChannelFlowState> ChannelFlowAt(SectionShape shape, const SectionDimensions& dims,
-                                              double depth, double n, double drop, double length) {
-  ChannelFlowState state;
-  state.geometry = SectionGeometry(shape, dims, depth);
-  state.slope = drop / length;
-  if (state.slope > kMaximumSlope) return std::nullopt;
-  state.velocity = ManningVelocity(n, state.geometry.radius, state.slope);
-  state.flow = FlowFromVelocity(state.velocity, state.geometry.area);
-  return state;
 }
 
 double LengthForDisplay(double mm, bool imperial) {

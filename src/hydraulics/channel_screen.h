@@ -8,13 +8,13 @@
 
 #include "app/outcome.h"
 #include "hydraulics/flow_operations.h"
+#include "hydraulics/manning.h"
 #include "hydraulics/section_geometry.h"
 
 namespace quillfen {
 
 struct ChannelScreenInfo {
   SectionShape shape;
-  const char* depthField;       // nullptr on the running-full screens
   const char* depthLimitText;   // message when the depth exceeds the section
 };
 
@@ -37,18 +37,6 @@ struct RoughnessReading {
   Outcome stop;
 };
 RoughnessReading ReadRoughness(const std::optional<std::string>& item, char decimalSeparator);
-
-// Flow in a section at one depth, in internal units.
-struct ChannelFlowState {
-  SectionGeometryResult geometry;
-  double slope = 0;
-  double velocity = 0;  // m/s
-  double flow = 0;      // l/min
-};
-
-// Nothing when the slope is beyond kMaximumSlope.
-std::optional<ChannelFlowState> ChannelFlowAt(SectionShape shape, const SectionDimensions& dims,
-                                              double depth, double n, double drop, double length);
 
 // Object names of one shared result panel.
 struct ResultPanelFields {

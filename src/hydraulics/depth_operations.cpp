@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "app/screen_tables.h"
 #include "entry/numeric_text.h"
 #include "entry/units.h"
 #include "hydraulics/channel_screen.h"
@@ -26,7 +27,6 @@ constexpr const char* kSectionTooHigh =
 struct DepthScreen {
   int screen;
   int slot;  // index of the shape's remembered depth
-  const char* flowEntry;
   double referenceFraction;
   double limitRatio;
   double offeredMultiple;
@@ -34,12 +34,11 @@ struct DepthScreen {
 };
 
 constexpr DepthScreen kDepthScreens[] = {
-    {kPipePartFull, 0, "FlowRateLMin_RightEdit1", 1.0, kGreatestPipeFlowRatio,
-     kGreatestPipeFlowRatio, kPipeTooHigh},
-    {kRectTubePartFull, 1, "FlowRateLMin_RightEdit3", 0.9501, 1.005, 1.0, kSectionTooHigh},
-    {kRectChannel, 2, "FlowRateLMin_RightEdit4", 0.99501, 1.005, 1.0, kSectionTooHigh},
-    {kFlatBottomChannel, 3, "FlowRateLMin_RightEdit6", 1.0, 1.005, 0.95, kSectionTooHigh},
-    {kVeeChannel, 4, "FlowRateLMin_RightEdit7", 1.0, 1.005, 0.95, kSectionTooHigh},
+    {kPipePartFull, 0, 1.0, kGreatestPipeFlowRatio, kGreatestPipeFlowRatio, kPipeTooHigh},
+    {kRectTubePartFull, 1, 0.9501, 1.005, 1.0, kSectionTooHigh},
+    {kRectChannel, 2, 0.99501, 1.005, 1.0, kSectionTooHigh},
+    {kFlatBottomChannel, 3, 1.0, 1.005, 0.95, kSectionTooHigh},
+    {kVeeChannel, 4, 1.0, 1.005, 0.95, kSectionTooHigh},
 };
 
 const DepthScreen* DepthScreenOf(int screen) {
@@ -114,8 +113,7 @@ const RememberedDepth* RememberedDepths::ForScreen(int screen) const {
 }
 
 const char* FlowEntryFieldName(int screen) {
-  const DepthScreen* s = DepthScreenOf(screen);
-  return s ? s->flowEntry : nullptr;
+  return DepthScreenOf(screen) ? screens::FieldName(screen, screens::Role::Flow) : nullptr;
 }
 
 double FlowFromEntryUnit(bool imperial, int unitIndex, double value) {
@@ -183,7 +181,7 @@ DepthOutcome ComputeDepth(const DepthRequest& request) {
         request.imperial, request.flowUnitIndex, screen->offeredMultiple * qref,
         request.decimalSeparator);
     if (!offered) return {};
-    return WithoutDepth(Outcome::Question(screen->tooHighText, {{screen->flowEntry, *offered}}));
+    return WithoutDepth(Outcome::Question(screen->tooHighText, {{FlowEntryFieldName(request.screen), *offered}}));
   }
 
   const auto flowAt = [&](double h) { return SectionFlowAt(request.screen, n, e, h); };

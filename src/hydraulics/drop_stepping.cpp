@@ -6,14 +6,6 @@
 
 namespace quillfen {
 
-const char* DropFieldName(int screen) {
-  static constexpr const char* kFields[] = {"Slope_RightEdit1", "Slope_RightEdit1",
-                                            "Slope_RightEdit3", "Slope_RightEdit3",
-                                            "Slope_RightEdit4", "Slope_RightEdit6",
-                                            "Slope_RightEdit7"};
-  if (screen < 0 || screen >= static_cast<int>(std::size(kFields))) return nullptr;
-  return kFields[screen];
-}
 
 double DropStep(int intervalMs) {
   if (intervalMs >= 1 && intervalMs <= 10) return 0.0004;

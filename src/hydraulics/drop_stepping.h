@@ -13,9 +13,6 @@ namespace quillfen {
 inline constexpr int kFirstStepInterval = 79;
 inline constexpr int kFastestStepInterval = 9;
 
-// The drop entry (`Slope_RightEditN`) of a channel screen (0 to 6); nullptr otherwise.
-const char* DropFieldName(int screen);
-
 // The step of one tick at this interval: 0.0004 from 1 to 10 ms, 0.0002
 // from 11 to 20 ms, 0.0001 otherwise; in the drop's own unit (m or ft).
 double DropStep(int intervalMs);

@@ -1,5 +1,6 @@
 #include "hydraulics/flow_operations.h"
 
+#include "app/screen_tables.h"
 #include "entry/numeric_text.h"
 #include "hydraulics/channel_screen.h"
 #include "hydraulics/manning.h"
@@ -8,7 +9,7 @@ namespace quillfen {
 
 const char* DepthFieldName(int screen) {
   const ChannelScreenInfo* s = ChannelScreenOf(screen);
-  return s ? s->depthField : nullptr;
+  return s && IsPartFull(s->shape) ? screens::FieldName(screen, screens::Role::Depth) : nullptr;
 }
 
 Outcome ComputeFlow(const FlowRequest& request) {
@@ -21,7 +22,7 @@ Outcome ComputeFlow(const FlowRequest& request) {
   const ChannelEntries e = ToInternalUnits(request.entries, request.imperial);
   if (IsPartFull(screen->shape)) {
     const double limit = screen->shape == SectionShape::PartFullCircle ? e.diameter : e.height;
-    if (e.depth > limit) return Outcome::Warning(screen->depthLimitText, screen->depthField);
+    if (e.depth > limit) return Outcome::Warning(screen->depthLimitText, DepthFieldName(request.screen));
     if (screen->shape == SectionShape::PartFullCircle && e.depth <= 0) return Outcome::Silent();
   }
 

@@ -17,15 +17,25 @@ double FlowFromVelocity(double velocity, double areaMm2) {
   return velocity * 60 * areaMm2 / 1000 / 1000 * 1000;
 }
 
+std::optional<ChannelFlowState> ChannelFlowAt(SectionShape shape, const SectionDimensions& dims,
+                                              double depth, double n, double drop, double length) {
+  // The slope is checked before the geometry: a too steep channel costs nothing.
+  ChannelFlowState state;
+  state.slope = drop / length;
+  if (state.slope > kMaximumSlope) return std::nullopt;
+  state.geometry = SectionGeometry(shape, dims, depth);
+  state.velocity = ManningVelocity(n, state.geometry.radius, state.slope);
+  state.flow = FlowFromVelocity(state.velocity, state.geometry.area);
+  return state;
+}
+
 namespace {
 
 double SectionFlow(double n, SectionShape shape, const SectionDimensions& dims, double h,
                    double drop, double L) {
   if (h <= 0) return 0;
-  const double slope = drop / L;
-  if (slope > kMaximumSlope) return 0;
-  const SectionGeometryResult g = SectionGeometry(shape, dims, h);
-  return FlowFromVelocity(ManningVelocity(n, g.radius, slope), g.area);
+  const std::optional<ChannelFlowState> state = ChannelFlowAt(shape, dims, h, n, drop, L);
+  return state ? state->flow : 0;
 }
 
 }  // namespace

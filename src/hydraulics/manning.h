@@ -21,6 +21,18 @@ double ManningVelocity(double n, double radiusMm, double slope);
 // Flow in litres per minute from the velocity (m/s) and the area (mm²).
 double FlowFromVelocity(double velocity, double areaMm2);
 
+// Flow in a section at one depth, in internal units.
+struct ChannelFlowState {
+  SectionGeometryResult geometry;
+  double slope = 0;
+  double velocity = 0;  // m/s
+  double flow = 0;      // l/min
+};
+
+// Nothing when the slope is beyond kMaximumSlope.
+std::optional<ChannelFlowState> ChannelFlowAt(SectionShape shape, const SectionDimensions& dims,
+                                              double depth, double n, double drop, double length);
+
 // Section flows in litres per minute: dimensions and depth in mm, drop and
 // length in m. 0 when the depth is not positive or the slope is too steep.
 double PartFullCircleFlow(double n, double D, double h, double drop, double L);

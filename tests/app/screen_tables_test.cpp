@@ -35,6 +35,15 @@ TEST(ScreenTables, ScreensMapToTheirPanels) {
   EXPECT_EQ(PanelOfScreen(-1), nullptr);
 }
 
+TEST(ScreenTables, FieldNamesByScreenAndRole) {
+  const char* drops[] = {"Slope_RightEdit1", "Slope_RightEdit1", "Slope_RightEdit3", "Slope_RightEdit3",
+                         "Slope_RightEdit4", "Slope_RightEdit6", "Slope_RightEdit7"};
+  for (int screen = 0; screen < 7; ++screen) EXPECT_STREQ(FieldName(screen, Role::Drop), drops[screen]);
+  EXPECT_STREQ(FieldName(5, Role::Flow), "FlowRateLMin_RightEdit6");
+  EXPECT_STREQ(FieldName(12, Role::Depth), "FluidDepthM_RightEdit13");
+  for (int screen : {-1, 7, 14, 15}) EXPECT_EQ(FieldName(screen, Role::Drop), nullptr);
+}
+
 TEST(ScreenTables, LabelNamesFollowTheFieldNames) {
   const PanelSpec& cone = *PanelByNumber(12);
   EXPECT_EQ(CaptionLabelName(*FindRole(cone, Role::LowerDiameter)), "LowerDiameterLabel12");

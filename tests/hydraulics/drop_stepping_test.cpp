@@ -41,13 +41,5 @@ TEST(NextStepInterval, RunsFrom79DownTo9AndStays) {
   EXPECT_EQ(total, 1575);
 }
 
-TEST(DropFieldName, OneDropEntryPerChannelPanel) {
-  const char* expected[] = {"Slope_RightEdit1", "Slope_RightEdit1", "Slope_RightEdit3",
-                            "Slope_RightEdit3", "Slope_RightEdit4", "Slope_RightEdit6",
-                            "Slope_RightEdit7"};
-  for (int screen = 0; screen < 7; ++screen) EXPECT_STREQ(DropFieldName(screen), expected[screen]);
-  for (int screen : {-1, 7, 14}) EXPECT_EQ(DropFieldName(screen), nullptr);
-}
-
 }  // namespace
 }  // namespace quillfen

@@ -285,13 +285,6 @@ QFrame* ScreenPanel::group(Group group) const {
   return nullptr;
 }
 
-std::vector<TRightEdit*> ScreenPanel::entryFields() const {
-  std::vector<TRightEdit*> fields;
-  for (const Row& r : rows_)
-    if (r.spec->kind == Kind::Entry) fields.push_back(static_cast<TRightEdit*>(r.control));
-  return fields;
-}
-
 void ScreenPanel::setMetric(bool metric) {
   isMetric_ = metric;
   (metric ? metric_ : imperial_)->setChecked(true);

@@ -50,7 +50,6 @@ class ScreenPanel : public QFrame {
   // Shows or hides a whole row: caption, control, unit label and marker.
   void setRowVisible(screens::Role role, bool visible);
   QFrame* group(screens::Group group) const;
-  std::vector<TRightEdit*> entryFields() const;
 
   // Lays the screen out for its chosen calculation type (steps that belong
   // to the panel); `ownScreen` tells whether the current screen is one of
@@ -93,7 +92,6 @@ class ScreenPanel : public QFrame {
   // button that opens the reference dialog.
   void buildMaterialAndFluidPanels(int width, int captionWidth, int fieldWidth, int nameWidth);
   QLabel* diagram() const { return diagram_; }
-  QLabel* dimensionsLabel() const { return dimensionsLabel_; }
   SharedResultPanels& results() { return results_; }
 
  private:

@@ -64,8 +64,8 @@ TEST_F(MainFormTest, ClientAreaIsFixedAt788By554) {
   for (int i = 0; i < 15; ++i) EXPECT_TRUE(window.tabs().rect().contains(window.tabs().tabRect(i))) << i;
 }
 
-TEST_F(MainFormTest, FirstShowComputesTheFlowOfThePartFullPipe) {
-  // Start-up chose the file's default roughness; the worked example's item is chosen now.
+TEST_F(MainFormTest, CalculateButtonShowsTheWorkedPipeFlow) {
+  // The worked example's roughness (n = 0.013) replaced the shipped default.
   Find<QPushButton>("CalculateWaterFlowRateBitBtn")->click();
   EXPECT_EQ(Text("WaterFlowrateResult_RightEdit"), QStringLiteral("202.942"));
   EXPECT_EQ(Text("FluidCrossSection_FlowRightEdit"), QStringLiteral("0.006405"));

@@ -89,13 +89,7 @@ ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedRes
   findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15"))->setText(QStringLiteral("m/s"));
 }
 
-void ManningScreenPanel::SetUnitCaptions() {
-  ScreenPanel::SetUnitCaptions();
-  if (auto* radius = findChild<QLabel*>(QStringLiteral("HydralicRadiusUnitLabel15")))
-    radius->setText(isMetric() ? QStringLiteral("m") : QStringLiteral("ft"));
-  if (auto* velocity = findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15")))
-    velocity->setText(isMetric() ? QStringLiteral("m/sec") : QStringLiteral("ft/sec"));
-}
+void ManningScreenPanel::SetUnitCaptions() { Write(ManningCalculatorUnitLabels(!isMetric())); }
 
 void ManningScreenPanel::ManningFactorComboBox15Click() {
   ClearResults();
@@ -116,9 +110,8 @@ void ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click() {
   if (outcome.kind == Outcome::Kind::Results) Write(outcome.results);
 }
 
-void ManningScreenPanel::SetSystem(bool metric, const FieldTexts& unitLabels) {
+void ManningScreenPanel::SetSystem(bool metric) {
   setMetric(metric);
-  Write(unitLabels);
   // While imperial, F7 turns square inches into square feet and F8 inches into feet.
   TRightEdit* area = entry(Role::CrossSectionArea);
   TRightEdit* perimeter = entry(Role::WettedPerimeter);

@@ -27,7 +27,7 @@ class ManningScreenPanel : public ScreenPanel {
   void ManningFactorComboBox15Click();
   void CalculateWaterFlowRateBitBtn15Click();
   // Sets the unit system with its captions and the decimal-inch marks.
-  void SetSystem(bool metric, const FieldTexts& unitLabels);
+  void SetSystem(bool metric);
   // Writes texts into the calculator's fields by object name.
   void Write(const FieldTexts& texts);
 

@@ -89,9 +89,7 @@ void UnitSystems::InitialiseImperial(ScreenPanel* panel) {
 // and coefficient follow the locale.
 void UnitSystems::InitialiseCalculator(ManningScreenPanel* panel) {
   const bool imperial = LocaleSettings::IsUsEnglish();
-  const CalculatorUnitSwitch start =
-      SwitchManningCalculatorUnits(imperial, false, 0, 0, imperial ? 3 : 0, LocaleSettings::DecimalSeparator());
-  if (imperial) panel->SetSystem(false, start.unitLabels);
+  if (imperial) panel->SetSystem(false);
   Fill(panel->resultUnits(), imperial);
   panel->resultUnits()->setCurrentIndex(imperial ? 0 : 3);
   panel->ManningFactorComboBox15Click();
@@ -113,7 +111,7 @@ void UnitSystems::SwitchCalculator(ManningScreenPanel* panel, bool toImperial) {
   panel->Write(change.entries);
   Fill(list, toImperial);
   list->setCurrentIndex(change.resultUnitIndex);
-  panel->SetSystem(!toImperial, change.unitLabels);
+  panel->SetSystem(!toImperial);
 }
 
 void UnitSystems::Switch(ScreenPanel* panel, bool toImperial) {

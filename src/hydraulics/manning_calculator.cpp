@@ -44,15 +44,15 @@ std::optional<std::string> ManningCoefficientText(std::string_view item, char se
   return FormatFieldValue(*n, 4, sep);
 }
 
-namespace {
-
-FieldTexts UnitLabels(bool imperial) {
+FieldTexts ManningCalculatorUnitLabels(bool imperial) {
   return {{"CrossSectionUnitsLabel15", imperial ? "ft²" : "m²"},
           {"WettedPerimeterUnitsLabel15", imperial ? "ft" : "m"},
           {"SlopeRatioUnitLabel15", imperial ? "ft / ft" : "m / m"},
           {"FluidVelocityUnitLabel15", imperial ? "ft/sec" : "m/sec"},
           {"HydralicRadiusUnitLabel15", imperial ? "ft" : "m"}};
 }
+
+namespace {
 
 // The result list keeps the time base: m³ units become cu.ft units and back;
 // the gallon units have no metric twin and become litre/min.
@@ -70,7 +70,6 @@ CalculatorUnitSwitch SwitchManningCalculatorUnits(bool toImperial, bool convertE
                                                   int resultUnitIndex, char sep) {
   CalculatorUnitSwitch change{
       .entries = {},
-      .unitLabels = UnitLabels(toImperial),
       .resultUnitIndex = ResultIndexAfterSwitch(toImperial, resultUnitIndex)};
   if (!convertEntries) return change;
   const double k = kCalculatorFeetPerMetre;

@@ -45,12 +45,14 @@ Outcome CalculateManningCalculatorFlow(const ManningCalculatorRequest& request);
 // not read or n is not positive. The results are not recomputed.
 std::optional<std::string> ManningCoefficientText(std::string_view item, char decimalSeparator);
 
+// The captions of the calculator's five unit labels in a unit system.
+FieldTexts ManningCalculatorUnitLabels(bool imperial);
+
 // What a switch of the calculator's unit system changes, once the notice
 // dialog was answered Yes ("Convert") or Ignore ("Use current values"); on
 // Cancel, or a click on the system already in force, nothing changes.
 struct CalculatorUnitSwitch {
   FieldTexts entries;     // area and perimeter rewritten; only when converting
-  FieldTexts unitLabels;  // captions of the five unit labels
   int resultUnitIndex;    // selection after the list is refilled for the new system
 };
 CalculatorUnitSwitch SwitchManningCalculatorUnits(bool toImperial, bool convertEntries,

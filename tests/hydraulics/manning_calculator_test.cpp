@@ -64,7 +64,7 @@ TEST(ManningCoefficientText, TheSelectedItemsCoefficient) {
 TEST(SwitchManningCalculatorUnits, ConvertsAreaAndPerimeterOnYesOnly) {
   CalculatorUnitSwitch change = SwitchManningCalculatorUnits(true, true, 10, 7, 3, '.');
   EXPECT_EQ(change.entries, (FieldTexts{{f::kArea, "107.639"}, {f::kPerimeter, "22.966"}}));
-  EXPECT_EQ(change.unitLabels, (FieldTexts{{"CrossSectionUnitsLabel15", "ft²"},
+  EXPECT_EQ(ManningCalculatorUnitLabels(true), (FieldTexts{{"CrossSectionUnitsLabel15", "ft²"},
                                            {"WettedPerimeterUnitsLabel15", "ft"},
                                            {"SlopeRatioUnitLabel15", "ft / ft"},
                                            {"FluidVelocityUnitLabel15", "ft/sec"},
@@ -72,7 +72,7 @@ TEST(SwitchManningCalculatorUnits, ConvertsAreaAndPerimeterOnYesOnly) {
 
   change = SwitchManningCalculatorUnits(false, true, 107.639, 22.966, 0, ',');
   EXPECT_EQ(change.entries, (FieldTexts{{f::kArea, "10,000"}, {f::kPerimeter, "7,000"}}));
-  EXPECT_EQ(change.unitLabels, (FieldTexts{{"CrossSectionUnitsLabel15", "m²"},
+  EXPECT_EQ(ManningCalculatorUnitLabels(false), (FieldTexts{{"CrossSectionUnitsLabel15", "m²"},
                                            {"WettedPerimeterUnitsLabel15", "m"},
                                            {"SlopeRatioUnitLabel15", "m / m"},
                                            {"FluidVelocityUnitLabel15", "m/sec"},

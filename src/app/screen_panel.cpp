@@ -323,18 +323,21 @@ std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_lis
     auto* image = new ClickableImage(calculationTypePanel_, QLatin1String(type.image) + n,
                                      static_cast<pictures::Picture>(type.picture), 26);
     image->move(4, 6 + row * 34);
-    connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
-    // A picture chooses its type as its radio button would, and takes the focus there.
-    connect(image, &ClickableImage::clicked, this, [this, radio] {
-      radio->setChecked(true);
-      radio->setFocus(Qt::MouseFocusReason);
-      Q_EMIT calculationTypeClicked();
-    });
+    bindChoice(radio, image, [this] { Q_EMIT calculationTypeClicked(); });
     radios.push_back(radio);
     ++row;
   }
   if (!radios.empty()) radios.front()->setChecked(true);
   return radios;
+}
+
+void ScreenPanel::bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen) {
+  connect(radio, &QRadioButton::clicked, this, chosen);
+  connect(picture, &ClickableImage::clicked, this, [radio, chosen] {
+    radio->setChecked(true);
+    radio->setFocus(Qt::MouseFocusReason);
+    chosen();
+  });
 }
 
 void ScreenPanel::buildMaterialAndFluidPanels(int width, int captionWidth, int fieldWidth, int nameWidth) {

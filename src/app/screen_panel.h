@@ -5,6 +5,7 @@
 // diagram. The kinds of screen (channels, vessels, weir, Manning
 // calculator) add their own controls and lay them out.
 
+#include <functional>
 #include <vector>
 
 #include <QFrame>
@@ -21,6 +22,7 @@ class QRadioButton;
 namespace quillfen {
 
 class SharedResultPanels;
+class ClickableImage;
 class TRightEdit;
 
 class ScreenPanel : public QFrame {
@@ -88,6 +90,9 @@ class ScreenPanel : public QFrame {
   };
   // Adds the choices in order, the first one selected.
   std::vector<QRadioButton*> addCalculationTypes(std::initializer_list<CalculationType> types);
+  // A radio button and the picture beside it: a click on either chooses it
+  // (the picture also moves the focus to the radio button) and runs `chosen`.
+  void bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen);
   // The material and fluid sub-panels: density row, name field and the
   // button that opens the reference dialog.
   void buildMaterialAndFluidPanels(int width, int captionWidth, int fieldWidth, int nameWidth);

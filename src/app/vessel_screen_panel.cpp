@@ -77,13 +77,7 @@ void VesselScreenPanel::buildOutletPanel() {
     image->move(4, y);
     auto* radio = qobject_cast<QRadioButton*>(control(exits[i].role));
     radio->setGeometry(28, y, 150, 20);
-    connect(radio, &QRadioButton::clicked, this, &VesselScreenPanel::outletChosen);
-    // A picture checks its exit type and takes the focus there.
-    connect(image, &ClickableImage::clicked, this, [this, radio] {
-      radio->setChecked(true);
-      radio->setFocus(Qt::MouseFocusReason);
-      Q_EMIT outletChosen();
-    });
+    bindChoice(radio, image, [this] { Q_EMIT outletChosen(); });
   }
   for (Role r : {Role::OutletCircular, Role::OutletSquare})
     connect(qobject_cast<QRadioButton*>(control(r)), &QRadioButton::clicked, this,

@@ -30,14 +30,9 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
   for (int i = 0; i < 4; ++i) {
     auto* radio = qobject_cast<QRadioButton*>(control(kTypes[i].role));
     radio->setGeometry(44, 8 + i * 34, 250, 22);
-    connect(radio, &QRadioButton::clicked, this, &ScreenPanel::calculationTypeClicked);
     auto* image = new ClickableImage(types, QLatin1String(kTypes[i].image), kTypes[i].picture, 28);
     image->move(8, 5 + i * 34);
-    connect(image, &ClickableImage::clicked, this, [this, radio] {
-      radio->setChecked(true);
-      radio->setFocus(Qt::MouseFocusReason);
-      Q_EMIT calculationTypeClicked();
-    });
+    bindChoice(radio, image, [this] { Q_EMIT calculationTypeClicked(); });
   }
 
   for (Group g : {Group::RectangularWeirInput, Group::TriangularWeirInput}) {

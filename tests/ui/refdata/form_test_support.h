@@ -16,7 +16,7 @@
 #include "entry/locale_settings.h"
 #include "entry/tab_list_box.h"
 #include "refdata/reference_table.h"
-#include "refdata_test_support.h"
+#include "refdata/refdata_test_support.h"
 #include "support/scripted_ui_services.h"
 
 namespace quillfen::testing {

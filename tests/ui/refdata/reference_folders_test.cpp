@@ -6,7 +6,7 @@
 #include <QStandardPaths>
 
 #include "refdata/reference_table.h"
-#include "refdata_test_support.h"
+#include "refdata/refdata_test_support.h"
 
 namespace quillfen {
 namespace {

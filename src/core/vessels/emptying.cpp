@@ -1,0 +1,236 @@
+#include "vessels/emptying.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+#include "app/screen_tables.h"
+#include "entry/numeric_text.h"
+#include "entry/units.h"
+
+namespace quillfen {
+
+using namespace emptying;
+
+double DischargeCoefficient(ExitType exit) {
+  switch (exit) {
+    case ExitType::Rounded: return 0.98;
+    case ExitType::SquareEdge: return 0.8;
+    case ExitType::SharpEdge: return 0.61;
+    case ExitType::Borda: return 0.51;
+  }
+  return 0;
+}
+
+double OutletConstant(double outletMillimetres, OutletShape shape, ExitType exit) {
+  const double side = outletMillimetres / 1000;
+  const double area = shape == OutletShape::Circular ? side * side * std::numbers::pi / 4 : side * side;
+  return std::sqrt(2 * kGravity) * area * DischargeCoefficient(exit);
+}
+
+namespace {
+
+// What the outlet pipe carries at a unit slope, by Manning's formula on a
+// circular bore (a square outlet is taken as circular here too). It does
+// not depend on the depth, so the draining loop works it out once.
+double PipeConveyance(double outletSize) {
+  return std::numbers::pi * outletSize * outletSize / 4 / kPipeRoughness *
+         std::pow(kRadiusFactor * outletSize, kRadiusExponent);
+}
+
+double LimitedHead(double conveyance, double pipeLength, double outletConstant, double depth) {
+  if (pipeLength <= 0) return depth;
+  const double orificeFlow = outletConstant * std::sqrt(depth);
+  double slope = depth / pipeLength;
+  if (slope > kGreatestSlope) slope = kGreatestSlope;
+  if (slope < kLeastSlope) slope = kLeastSlope;
+  const double pipeFlow = std::sqrt(slope) * conveyance;
+  if (pipeFlow < orificeFlow) {
+    const double root = pipeFlow / outletConstant;
+    return root * root;
+  }
+  return depth;
+}
+
+// Durations beyond this no longer show as whole minutes and seconds.
+constexpr double kLongestDuration = 1e15;
+
+constexpr const char* kFluidDepthTooHigh = "The fluid depth cannot be greater than the inner height";
+constexpr const char* kFluidDepthTooWide = "The fluid depth cannot be greater than the inner diameter";
+
+struct Stop {
+  EmptyingResult::Kind kind = EmptyingResult::Kind::Silent;
+  const char* message = "";
+  screens::Role focus = screens::Role::Depth;
+};
+
+// The checks that end the calculation before anything is computed; all
+// values in metres.
+std::optional<Stop> CheckEntries(VesselShape shape, const VesselDimensions& d, double depth) {
+  using K = EmptyingResult::Kind;
+  using R = screens::Role;
+  const bool byDiameter = shape == VesselShape::Cylinder || shape == VesselShape::Sphere;
+  if (depth > (byDiameter ? d.diameter : d.height))
+    return Stop{K::Warning, byDiameter ? kFluidDepthTooWide : kFluidDepthTooHigh, R::Depth};
+  if (shape == VesselShape::Frustum) {
+    if (d.lowerDiameter <= 0) return Stop{};
+    if (d.topDiameter <= d.lowerDiameter)
+      return Stop{K::Warning, "The lower diameter must be smaller than the top diameter",
+                  R::LowerDiameter};
+  }
+  if (shape == VesselShape::Hopper) {
+    if (d.lowerWidth <= 0 || d.lowerDepth <= 0) return Stop{};
+    if (d.topWidth <= d.lowerWidth)
+      return Stop{K::Warning, "The lower width must be smaller than the top width", R::LowerWidth};
+    if (d.topDepth <= d.lowerDepth)
+      return Stop{K::Warning, "The lower depth must be smaller than the top depth", R::LowerDepth};
+  }
+  return std::nullopt;
+}
+
+VesselDimensions DimensionsInMetres(VesselDimensions d, bool imperial) {
+  if (!imperial) return d;
+  for (double* v : {&d.length, &d.width, &d.height, &d.diameter, &d.topDiameter, &d.lowerDiameter,
+                    &d.topWidth, &d.topDepth, &d.lowerWidth, &d.lowerDepth})
+    *v = LengthToMetres(units::kFeet, *v);
+  return d;
+}
+
+bool AnyNegative(const VesselDimensions& d, std::initializer_list<double> more) {
+  for (double v : {d.length, d.width, d.height, d.diameter, d.topDiameter, d.lowerDiameter,
+                   d.topWidth, d.topDepth, d.lowerWidth, d.lowerDepth})
+    if (!(v >= 0)) return true;
+  for (double v : more)
+    if (!(v >= 0)) return true;
+  return false;
+}
+
+struct Draining {
+  double seconds = 0;
+  double volume = 0;
+};
+
+// Drains the vessel slice by slice from the top, each slice at the flow of
+// its lower face, and writes a table row every hundred slices.
+void DrainBySlices(VesselShape shape, const VesselDimensions& d, double startDepth,
+                   double outletSize, double pipeLength, double outletConstant, double startFlow,
+                   double depthFactor, double volumeFactor, std::vector<ResultNumber>& numbers) {
+  const double conveyance = PipeConveyance(outletSize);
+  // The chord of the cylinder and the sphere is not worked out again for
+  // the bottom slice, which keeps the surface of the slice above it.
+  const bool keepsChord = shape == VesselShape::Cylinder || shape == VesselShape::Sphere;
+  const double thickness = startDepth / kSlices;
+  Draining state;
+  double flow = startFlow;
+  double area = 0;
+  for (int i = kSlices - 1; i >= 0; --i) {
+    const double depth = static_cast<double>(i) / kSlices * startDepth;
+    if (i > 0)
+      flow = std::sqrt(LimitedHead(conveyance, pipeLength, outletConstant, depth)) * outletConstant;
+    if (i > 0 || !keepsChord) area = FluidSurfaceArea(shape, d, depth);
+    const double slice = area * thickness;
+    state.seconds += slice / flow;
+    state.volume += slice;
+    if (i % kSlicesPerRow == 0) {
+      const int row = kSlices - i;
+      numbers.push_back({NewDepthField(row), depth * depthFactor, 3, false});
+      numbers.push_back({FluidDischargedField(row), state.volume * volumeFactor, 3, false});
+      numbers.push_back({EmptyTimeField(row), state.seconds, 0, true});
+    }
+  }
+}
+
+bool AllShowable(const std::vector<ResultNumber>& numbers) {
+  for (const ResultNumber& n : numbers) {
+    if (!std::isfinite(n.value)) return false;
+    if (n.minutesSeconds && n.value >= kLongestDuration) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+double PipeLimitedHead(double outletSize, double pipeLength, double outletConstant, double depth) {
+  if (pipeLength <= 0) return depth;
+  return LimitedHead(PipeConveyance(outletSize), pipeLength, outletConstant, depth);
+}
+
+std::string NewDepthField(int row) { return "NewDepth" + std::to_string(row) + "_RightEdit"; }
+std::string FluidDischargedField(int row) {
+  return "FluidDischarged" + std::to_string(row) + "_RightEdit";
+}
+std::string EmptyTimeField(int row) { return "EmptyTime" + std::to_string(row) + "_RightEdit"; }
+
+std::string FlowLimitedLabel(int line, int panel) {
+  return "FlowLimited" + std::to_string(line) + "_Label" + std::to_string(panel);
+}
+
+EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
+  using Kind = EmptyingResult::Kind;
+  EmptyingResult result;
+  const std::optional<VesselShape> shape = VesselShapeOfScreen(request.screen, request.lowerSizeShown);
+  if (!shape) return result;
+  const int panel = screens::PanelNumberOfScreen(request.screen);
+  result.labels = {{FlowLimitedLabel(1, panel), "Exit flow limited", false},
+                   {FlowLimitedLabel(2, panel), "by pipe length", false}};
+
+  const bool imperial = request.imperial;
+  const VesselDimensions d = DimensionsInMetres(request.dimensions, imperial);
+  const double depth = imperial ? LengthToMetres(units::kFeet, request.depth) : request.depth;
+  const double outletMm = imperial ? LengthToMetres(units::kInches, request.outletSize) * 1000
+                                   : request.outletSize;
+  double pipeLength = imperial ? LengthToMetres(units::kFeet, request.pipeLength) : request.pipeLength;
+  if (!request.horizontal) pipeLength = 0;
+  if (AnyNegative(d, {depth, outletMm, pipeLength})) return result;
+
+  if (const std::optional<Stop> stop = CheckEntries(*shape, d, depth)) {
+    result.kind = stop->kind;
+    if (stop->kind == Kind::Warning) {
+      result.message = stop->message;
+      const char* focus = screens::FieldName(request.screen, stop->focus);
+      result.focusField = focus ? focus : "";
+    }
+    return result;
+  }
+
+  const double outletConstant = OutletConstant(outletMm, request.outletShape, request.exit);
+  if (depth == 0 || outletConstant == 0) {
+    result.kind = Kind::NothingDrains;
+    result.labels.push_back({kOutletLine1, "", true});
+    result.labels.push_back({kOutletLine2,
+                             depth == 0 ? "Nothing drains: the fluid depth is 0."
+                                        : "Nothing drains: the outlet size is 0.",
+                             true});
+    return result;
+  }
+
+  const double outletSize = outletMm / 1000;
+  const double head = PipeLimitedHead(outletSize, pipeLength, outletConstant, depth);
+  const bool limited = depth / head > kFlowLimitedRatio;
+  const double startFlow = std::sqrt(head) * outletConstant;
+  const double depthFactor = imperial ? kDepthFactorImperial : 1;
+  const double volumeFactor = imperial ? kVolumeFactorImperial : 1;
+
+  std::vector<ResultNumber> numbers;
+  numbers.reserve(3 * kSlices / kSlicesPerRow);
+  DrainBySlices(*shape, d, depth, outletSize, pipeLength, outletConstant, startFlow, depthFactor,
+                volumeFactor, numbers);
+  const std::optional<std::string> flowText =
+      FormatFieldValue(startFlow * volumeFactor, 6, request.decimalSeparator);
+  if (!flowText || !AllShowable(numbers)) return result;
+
+  result.kind = Kind::Table;
+  result.numbers = std::move(numbers);
+  result.outletFlow = startFlow;
+  for (LabelState& label : result.labels) label.visible = limited;
+  const char* depthUnit = screens::UnitCaption(screens::Unit::Metres, imperial);
+  const char* volumeUnit = imperial ? "ft³" : "m³";
+  result.labels.push_back({kOutletLine1, "Outlet flow rate with constant fluid depth of", true});
+  result.labels.push_back({kOutletLine2,
+                           request.depthText + " " + depthUnit + "  =  " + *flowText + " " +
+                               volumeUnit + "/sec",
+                           true});
+  return result;
+}
+
+}  // namespace quillfen

@@ -24,7 +24,8 @@ double DischargeCoefficient(ExitType exit) {
 
 double OutletConstant(double outletMillimetres, OutletShape shape, ExitType exit) {
   const double side = outletMillimetres / 1000;
-  const double area = shape == OutletShape::Circular ? side * side * std::numbers::pi / 4 : side * side;
+  const double area =
+      shape == OutletShape::Circular ? side * side * std::numbers::pi / 4 : side * side;
   return std::sqrt(2 * kGravity) * area * DischargeCoefficient(exit);
 }
 
@@ -55,8 +56,10 @@ double LimitedHead(double conveyance, double pipeLength, double outletConstant, 
 // Durations beyond this no longer show as whole minutes and seconds.
 constexpr double kLongestDuration = 1e15;
 
-constexpr const char* kFluidDepthTooHigh = "The fluid depth cannot be greater than the inner height";
-constexpr const char* kFluidDepthTooWide = "The fluid depth cannot be greater than the inner diameter";
+constexpr const char* kFluidDepthTooHigh =
+    "The fluid depth cannot be greater than the inner height";
+constexpr const char* kFluidDepthTooWide =
+    "The fluid depth cannot be greater than the inner diameter";
 
 struct Stop {
   EmptyingResult::Kind kind = EmptyingResult::Kind::Silent;
@@ -105,39 +108,51 @@ bool AnyNegative(const VesselDimensions& d, std::initializer_list<double> more) 
   return false;
 }
 
-struct Draining {
-  double seconds = 0;
-  double volume = 0;
+// The outlet in metres, with its constant K (OutletConstant).
+struct Outlet {
+  double size = 0;
+  double pipeLength = 0;
+  double constant = 0;
+};
+
+// Metres to what the table shows: metres and m³, or feet and ft³.
+struct DisplayFactors {
+  double depth = 1;
+  double volume = 1;
 };
 
 // Drains the vessel slice by slice from the top, each slice at the flow of
-// its lower face, and writes a table row every hundred slices.
-void DrainBySlices(VesselShape shape, const VesselDimensions& d, double startDepth,
-                   double outletSize, double pipeLength, double outletConstant, double startFlow,
-                   double depthFactor, double volumeFactor, std::vector<ResultNumber>& numbers) {
-  const double conveyance = PipeConveyance(outletSize);
+// its lower face, and gives a table row every hundred slices.
+std::vector<ResultNumber> DrainBySlices(VesselShape shape, const VesselDimensions& d,
+                                        double startDepth, const Outlet& outlet, double startFlow,
+                                        DisplayFactors display) {
+  const double conveyance = PipeConveyance(outlet.size);
   // The chord of the cylinder and the sphere is not worked out again for
   // the bottom slice, which keeps the surface of the slice above it.
   const bool keepsChord = shape == VesselShape::Cylinder || shape == VesselShape::Sphere;
-  const double thickness = startDepth / kSlices;
-  Draining state;
+  std::vector<ResultNumber> numbers;
+  numbers.reserve(3 * kSlices / kSlicesPerRow);
+  double seconds = 0;
+  double volume = 0;
   double flow = startFlow;
   double area = 0;
   for (int i = kSlices - 1; i >= 0; --i) {
     const double depth = static_cast<double>(i) / kSlices * startDepth;
     if (i > 0)
-      flow = std::sqrt(LimitedHead(conveyance, pipeLength, outletConstant, depth)) * outletConstant;
+      flow = std::sqrt(LimitedHead(conveyance, outlet.pipeLength, outlet.constant, depth)) *
+             outlet.constant;
     if (i > 0 || !keepsChord) area = FluidSurfaceArea(shape, d, depth);
-    const double slice = area * thickness;
-    state.seconds += slice / flow;
-    state.volume += slice;
+    const double slice = area * startDepth / kSlices;
+    seconds += slice / flow;
+    volume += slice;
     if (i % kSlicesPerRow == 0) {
       const int row = kSlices - i;
-      numbers.push_back({NewDepthField(row), depth * depthFactor, 3, false});
-      numbers.push_back({FluidDischargedField(row), state.volume * volumeFactor, 3, false});
-      numbers.push_back({EmptyTimeField(row), state.seconds, 0, true});
+      numbers.push_back({NewDepthField(row), depth * display.depth, 3, false});
+      numbers.push_back({FluidDischargedField(row), volume * display.volume, 3, false});
+      numbers.push_back({EmptyTimeField(row), seconds, 0, true});
     }
   }
+  return numbers;
 }
 
 bool AllShowable(const std::vector<ResultNumber>& numbers) {
@@ -146,6 +161,33 @@ bool AllShowable(const std::vector<ResultNumber>& numbers) {
     if (n.minutesSeconds && n.value >= kLongestDuration) return false;
   }
   return true;
+}
+
+// The entries in metres (the outlet in millimetres), the pipe length 0
+// when there is no pipe.
+struct MetricEntries {
+  VesselDimensions dimensions;
+  double depth = 0;
+  double outletMm = 0;
+  double pipeLength = 0;
+};
+
+MetricEntries ToMetric(const EmptyingRequest& r) {
+  const auto metres = [&](double v) { return r.imperial ? LengthToMetres(units::kFeet, v) : v; };
+  MetricEntries m;
+  m.dimensions = DimensionsInMetres(r.dimensions, r.imperial);
+  m.depth = metres(r.depth);
+  m.outletMm = r.imperial ? LengthToMetres(units::kInches, r.outletSize) * 1000 : r.outletSize;
+  m.pipeLength = r.horizontal ? metres(r.pipeLength) : 0;
+  return m;
+}
+
+void ApplyStop(const Stop& stop, int screen, EmptyingResult& result) {
+  result.kind = stop.kind;
+  if (stop.kind != EmptyingResult::Kind::Warning) return;
+  result.message = stop.message;
+  const char* focus = screens::FieldName(screen, stop.focus);
+  result.focusField = focus ? focus : "";
 }
 
 }  // namespace
@@ -168,67 +210,52 @@ std::string FlowLimitedLabel(int line, int panel) {
 EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
   using Kind = EmptyingResult::Kind;
   EmptyingResult result;
-  const std::optional<VesselShape> shape = VesselShapeOfScreen(request.screen, request.lowerSizeShown);
+  const std::optional<VesselShape> shape =
+      VesselShapeOfScreen(request.screen, request.lowerSizeShown);
   if (!shape) return result;
   const int panel = screens::PanelNumberOfScreen(request.screen);
   result.labels = {{FlowLimitedLabel(1, panel), "Exit flow limited", false},
                    {FlowLimitedLabel(2, panel), "by pipe length", false}};
 
-  const bool imperial = request.imperial;
-  const VesselDimensions d = DimensionsInMetres(request.dimensions, imperial);
-  const double depth = imperial ? LengthToMetres(units::kFeet, request.depth) : request.depth;
-  const double outletMm = imperial ? LengthToMetres(units::kInches, request.outletSize) * 1000
-                                   : request.outletSize;
-  double pipeLength = imperial ? LengthToMetres(units::kFeet, request.pipeLength) : request.pipeLength;
-  if (!request.horizontal) pipeLength = 0;
-  if (AnyNegative(d, {depth, outletMm, pipeLength})) return result;
-
-  if (const std::optional<Stop> stop = CheckEntries(*shape, d, depth)) {
-    result.kind = stop->kind;
-    if (stop->kind == Kind::Warning) {
-      result.message = stop->message;
-      const char* focus = screens::FieldName(request.screen, stop->focus);
-      result.focusField = focus ? focus : "";
-    }
+  const MetricEntries m = ToMetric(request);
+  if (AnyNegative(m.dimensions, {m.depth, m.outletMm, m.pipeLength})) return result;
+  if (const std::optional<Stop> stop = CheckEntries(*shape, m.dimensions, m.depth)) {
+    ApplyStop(*stop, request.screen, result);
     return result;
   }
-
-  const double outletConstant = OutletConstant(outletMm, request.outletShape, request.exit);
-  if (depth == 0 || outletConstant == 0) {
+  const Outlet outlet{m.outletMm / 1000, m.pipeLength,
+                      OutletConstant(m.outletMm, request.outletShape, request.exit)};
+  if (m.depth == 0 || outlet.constant == 0) {
     result.kind = Kind::NothingDrains;
     result.labels.push_back({kOutletLine1, "", true});
     result.labels.push_back({kOutletLine2,
-                             depth == 0 ? "Nothing drains: the fluid depth is 0."
-                                        : "Nothing drains: the outlet size is 0.",
+                             m.depth == 0 ? "Nothing drains: the fluid depth is 0."
+                                          : "Nothing drains: the outlet size is 0.",
                              true});
     return result;
   }
 
-  const double outletSize = outletMm / 1000;
-  const double head = PipeLimitedHead(outletSize, pipeLength, outletConstant, depth);
-  const bool limited = depth / head > kFlowLimitedRatio;
-  const double startFlow = std::sqrt(head) * outletConstant;
-  const double depthFactor = imperial ? kDepthFactorImperial : 1;
-  const double volumeFactor = imperial ? kVolumeFactorImperial : 1;
-
-  std::vector<ResultNumber> numbers;
-  numbers.reserve(3 * kSlices / kSlicesPerRow);
-  DrainBySlices(*shape, d, depth, outletSize, pipeLength, outletConstant, startFlow, depthFactor,
-                volumeFactor, numbers);
+  const double head = PipeLimitedHead(outlet.size, outlet.pipeLength, outlet.constant, m.depth);
+  const bool limited = m.depth / head > kFlowLimitedRatio;
+  const double startFlow = std::sqrt(head) * outlet.constant;
+  const bool imperial = request.imperial;
+  const DisplayFactors display =
+      imperial ? DisplayFactors{kDepthFactorImperial, kVolumeFactorImperial} : DisplayFactors{};
+  std::vector<ResultNumber> numbers =
+      DrainBySlices(*shape, m.dimensions, m.depth, outlet, startFlow, display);
   const std::optional<std::string> flowText =
-      FormatFieldValue(startFlow * volumeFactor, 6, request.decimalSeparator);
+      FormatFieldValue(startFlow * display.volume, 6, request.decimalSeparator);
   if (!flowText || !AllShowable(numbers)) return result;
 
   result.kind = Kind::Table;
   result.numbers = std::move(numbers);
   result.outletFlow = startFlow;
   for (LabelState& label : result.labels) label.visible = limited;
-  const char* depthUnit = screens::UnitCaption(screens::Unit::Metres, imperial);
-  const char* volumeUnit = imperial ? "ft³" : "m³";
   result.labels.push_back({kOutletLine1, "Outlet flow rate with constant fluid depth of", true});
   result.labels.push_back({kOutletLine2,
-                           request.depthText + " " + depthUnit + "  =  " + *flowText + " " +
-                               volumeUnit + "/sec",
+                           request.depthText + " " +
+                               screens::UnitCaption(screens::Unit::Metres, imperial) + "  =  " +
+                               *flowText + " " + (imperial ? "ft³" : "m³") + "/sec",
                            true});
   return result;
 }

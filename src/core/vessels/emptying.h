@@ -14,17 +14,17 @@ enum class OutletShape { Circular, Square };
 enum class ExitType { Rounded, SquareEdge, SharpEdge, Borda };
 
 namespace emptying {
-inline constexpr double kGravity = 9.80667;          // m/s²
-inline constexpr double kPipeRoughness = 0.011;      // Manning's n of the outlet pipe
-inline constexpr double kRadiusFactor = 0.29;        // hydraulic radius per outlet size
-inline constexpr double kRadiusExponent = 0.6666;    // close to, but not exactly, 2/3
+inline constexpr double kGravity = 9.80667;        // m/s²
+inline constexpr double kPipeRoughness = 0.011;    // Manning's n of the outlet pipe
+inline constexpr double kRadiusFactor = 0.29;      // hydraulic radius per outlet size
+inline constexpr double kRadiusExponent = 0.6666;  // close to, but not exactly, 2/3
 inline constexpr double kLeastSlope = 0.0005;
 inline constexpr double kGreatestSlope = 1.73;
-inline constexpr double kFlowLimitedRatio = 1.005;   // starting depth to effective head
+inline constexpr double kFlowLimitedRatio = 1.005;  // starting depth to effective head
 inline constexpr int kSlices = 1000;
 inline constexpr int kSlicesPerRow = 100;
-inline constexpr double kDepthFactorImperial = 3.2808399;   // m to ft
-inline constexpr double kVolumeFactorImperial = 35.3146667; // m³ to ft³ (the shorter value)
+inline constexpr double kDepthFactorImperial = 3.2808399;    // m to ft
+inline constexpr double kVolumeFactorImperial = 35.3146667;  // m³ to ft³ (the shorter value)
 }  // namespace emptying
 
 double DischargeCoefficient(ExitType exit);
@@ -49,11 +49,11 @@ struct EmptyingRequest {
   bool imperial = false;
   VesselDimensions dimensions;
   double depth = 0;
-  std::string depthText;     // the depth field's text as typed
+  std::string depthText;  // the depth field's text as typed
   double outletSize = 0;
   OutletShape outletShape = OutletShape::Circular;
   ExitType exit = ExitType::SquareEdge;
-  bool horizontal = true;    // 'Horizontal' ticked: the pipe is there
+  bool horizontal = true;  // 'Horizontal' ticked: the pipe is there
   double pipeLength = 0;
   char decimalSeparator = '.';
 };
@@ -76,10 +76,10 @@ struct LabelState {
 
 struct EmptyingResult {
   enum class Kind {
-    Table,           // the outlet lines and the thirty table fields
-    NothingDrains,   // depth or outlet 0: an empty table and a note why
-    Warning,         // warning box with OK, then focus `focusField`
-    Silent,          // nothing shown
+    Table,          // the outlet lines and the thirty table fields
+    NothingDrains,  // depth or outlet 0: an empty table and a note why
+    Warning,        // warning box with OK, then focus `focusField`
+    Silent,         // nothing shown
   };
   Kind kind = Kind::Silent;
   std::string message;
@@ -88,11 +88,11 @@ struct EmptyingResult {
   // The two flow-limited labels (always), and the two outlet lines on
   // Table and NothingDrains.
   std::vector<LabelState> labels;
-  double outletFlow = 0;     // m³/s at the starting depth, on Table
+  double outletFlow = 0;  // m³/s at the starting depth, on Table
 };
 
 // Names of the result fields and labels.
-std::string NewDepthField(int row);        // row = 100, 200, ... 1000
+std::string NewDepthField(int row);  // row = 100, 200, ... 1000
 std::string FluidDischargedField(int row);
 std::string EmptyTimeField(int row);
 inline constexpr const char* kOutletLine1 = "OutletFlowrateLabel1";

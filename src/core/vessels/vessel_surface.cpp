@@ -47,8 +47,7 @@ double FluidSurfaceArea(VesselShape shape, const VesselDimensions& d, double h) 
     case VesselShape::Hopper:
       return ((d.topWidth - d.lowerWidth) * h / d.height + d.lowerWidth) *
              ((d.topDepth - d.lowerDepth) * h / d.height + d.lowerDepth);
-    case VesselShape::Pyramid:
-      return (h / d.height * d.topWidth) * (h / d.height * d.topDepth);
+    case VesselShape::Pyramid: return (h / d.height * d.topWidth) * (h / d.height * d.topDepth);
   }
   return 0;
 }

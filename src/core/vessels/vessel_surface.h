@@ -25,7 +25,7 @@ struct VesselDimensions {
   double lowerDiameter = 0;  // cone ('Frustrum')
   double topWidth = 0;       // hopper
   double topDepth = 0;
-  double lowerWidth = 0;     // hopper ('Hopper')
+  double lowerWidth = 0;  // hopper ('Hopper')
   double lowerDepth = 0;
 };
 

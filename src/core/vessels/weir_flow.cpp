@@ -23,7 +23,8 @@ double TrapezoidalWeirFlow(double width, double headMm) {
 double TriangularWeirFlow(double width, double notchDepth, double headMm) {
   const double head = headMm / 1000;
   const double halfWidthToNotch = (width / 2) / notchDepth;
-  return std::sqrt(2 * kGravity) * (halfWidthToNotch * kTriangularCoefficient) * std::pow(head, 2.5);
+  return std::sqrt(2 * kGravity) * (halfWidthToNotch * kTriangularCoefficient) *
+         std::pow(head, 2.5);
 }
 
 double ChannelWeirFlow(double width, double headMm) {
@@ -33,7 +34,8 @@ double ChannelWeirFlow(double width, double headMm) {
 
 namespace {
 
-constexpr const char* kTooDeepForWidth = "The water depth is too high in relation to the weir width";
+constexpr const char* kTooDeepForWidth =
+    "The water depth is too high in relation to the weir width";
 
 // Shows a notice; the run ends after it.
 void Tell(Questions& questions, std::string text) {
@@ -42,7 +44,8 @@ void Tell(Questions& questions, std::string text) {
 
 // Asks whether to go on with the entries as they are.
 bool GoOn(Questions& questions, std::string text) {
-  return questions.Ask({MessageIcon::Question, MessageButtons::YesNo, std::move(text)}) == Answer::Yes;
+  return questions.Ask({MessageIcon::Question, MessageButtons::YesNo, std::move(text)}) ==
+         Answer::Yes;
 }
 
 // The rectangular and trapezoidal weirs: enough width, and a head low
@@ -98,10 +101,11 @@ std::optional<double> WeirFlowInUnit(double litresPerMinute, int index, bool imp
   const double f = litresPerMinute;
   if (imperial) {
     using namespace units;
-    static constexpr int kCodes[] = {
-        FlowCode(kLitresPerMinute, kCubicFeetPerSecond), FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
-        FlowCode(kLitresPerMinute, kCubicFeetPerHour), FlowCode(kLitresPerMinute, kUsGpm),
-        FlowCode(kLitresPerMinute, kUkGpm)};
+    static constexpr int kCodes[] = {FlowCode(kLitresPerMinute, kCubicFeetPerSecond),
+                                     FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
+                                     FlowCode(kLitresPerMinute, kCubicFeetPerHour),
+                                     FlowCode(kLitresPerMinute, kUsGpm),
+                                     FlowCode(kLitresPerMinute, kUkGpm)};
     if (!(f > 0)) return std::nullopt;
     const bool listed = index >= 0 && index < static_cast<int>(std::size(kCodes));
     return listed ? ConvertValue(kCodes[index], f) : f;
@@ -134,10 +138,12 @@ WeirResult RunWeir(const WeirInputs& in, Questions& questions) {
   std::optional<double> flow;
   switch (in.type) {
     case WeirType::Rectangular:
-      flow = ContractedWeirFlow(width, headMm, kRectangularWidthToHead, RectangularWeirFlow, questions);
+      flow = ContractedWeirFlow(width, headMm, kRectangularWidthToHead, RectangularWeirFlow,
+                                questions);
       break;
     case WeirType::Trapezoidal:
-      flow = ContractedWeirFlow(width, headMm, kTrapezoidalWidthToHead, TrapezoidalWeirFlow, questions);
+      flow = ContractedWeirFlow(width, headMm, kTrapezoidalWidthToHead, TrapezoidalWeirFlow,
+                                questions);
       break;
     case WeirType::Triangular: flow = VeeNotchFlow(width, notchDepth, headMm, questions); break;
     case WeirType::Channel: flow = FreeFallFlow(width, headMm, questions); break;

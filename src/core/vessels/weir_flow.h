@@ -13,12 +13,12 @@ enum class WeirType { Rectangular, Triangular, Channel, Trapezoidal };
 
 namespace weir {
 inline constexpr double kGravity = 9.80667;
-inline constexpr double kLeastWidth = 0.3;           // m
+inline constexpr double kLeastWidth = 0.3;  // m
 inline constexpr double kLeastWidthToHead = 1.2;
 inline constexpr double kRectangularWidthToHead = 4.0;
 inline constexpr double kTrapezoidalWidthToHead = 3.0;
 inline constexpr double kLeastHalfWidthToNotch = 0.3;
-inline constexpr double kLeastChannelHead = 38;      // mm
+inline constexpr double kLeastChannelHead = 38;  // mm
 inline constexpr double kRectangularCoefficient = 1.8384495;
 inline constexpr double kTrapezoidalCoefficient = 1.8588767;
 inline constexpr double kTriangularCoefficient = 0.304;
@@ -41,19 +41,19 @@ double ChannelWeirFlow(double width, double headMm);
 struct WeirInputs {
   WeirType type = WeirType::Rectangular;
   bool imperial = false;
-  double rectangularWidth = 0;   // Rectangular_WeirWidthM_RightEdit14
-  double rectangularHead = 0;    // Rectangular_WaterDepthMM_RightEdit14
-  double triangularWidth = 0;    // Triangular_WeirWidthM_RightEdit14
-  double notchDepth = 0;         // Triangular_NotchDepthM_RightEdit14
-  double triangularHead = 0;     // Triangular_WaterDepthMM_RightEdit14
-  int resultUnitIndex = 1;       // WaterFlowrateResultUnitComboBox14; -1 = none selected
+  double rectangularWidth = 0;  // Rectangular_WeirWidthM_RightEdit14
+  double rectangularHead = 0;   // Rectangular_WaterDepthMM_RightEdit14
+  double triangularWidth = 0;   // Triangular_WeirWidthM_RightEdit14
+  double notchDepth = 0;        // Triangular_NotchDepthM_RightEdit14
+  double triangularHead = 0;    // Triangular_WaterDepthMM_RightEdit14
+  int resultUnitIndex = 1;      // WaterFlowrateResultUnitComboBox14; -1 = none selected
 };
 
 struct WeirResult {
   // The value for the result field in the selected unit, or nothing when
   // the field stays empty.
   std::optional<double> flow;
-  double litresPerMinute = 0;    // the flow before the unit is applied
+  double litresPerMinute = 0;  // the flow before the unit is applied
 };
 
 // Runs the checks of the chosen weir type in order, telling or asking

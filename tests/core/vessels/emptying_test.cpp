@@ -24,11 +24,26 @@ EmptyingRequest Initial(int screen) {
   r.pipeLength = 1;
   VesselDimensions& d = r.dimensions;
   switch (screen) {
-    case 7: d = {.length = 5, .width = 2, .height = 1}; r.depth = 0.6; break;
-    case 8: d = {.height = 1, .diameter = 5}; r.depth = 0.6; break;
-    case 9: d = {.length = 5, .diameter = 1}; r.depth = 0.6; break;
-    case 10: d = {.diameter = 1}; r.depth = 0.6; break;
-    case 11: d = {.height = 2, .topDiameter = 1, .lowerDiameter = 0.4}; r.depth = 1.6; break;
+    case 7:
+      d = {.length = 5, .width = 2, .height = 1};
+      r.depth = 0.6;
+      break;
+    case 8:
+      d = {.height = 1, .diameter = 5};
+      r.depth = 0.6;
+      break;
+    case 9:
+      d = {.length = 5, .diameter = 1};
+      r.depth = 0.6;
+      break;
+    case 10:
+      d = {.diameter = 1};
+      r.depth = 0.6;
+      break;
+    case 11:
+      d = {.height = 2, .topDiameter = 1, .lowerDiameter = 0.4};
+      r.depth = 1.6;
+      break;
     case 12:
       d = {.height = 2, .topWidth = 1, .topDepth = 1, .lowerWidth = 0.4, .lowerDepth = 0.4};
       r.depth = 1.6;
@@ -176,7 +191,8 @@ TEST(Emptying, TheBottomSliceOfACylinderKeepsTheChordAbove) {
   request.depth = 1;
   const EmptyingResult result = ComputeEmptying(request);
   ASSERT_EQ(result.kind, Kind::Table);
-  const double volume = Value(result, FluidDischargedField(1000)) - Value(result, FluidDischargedField(900));
+  const double volume =
+      Value(result, FluidDischargedField(1000)) - Value(result, FluidDischargedField(900));
   double expected = 0;
   for (int i = 99; i >= 1; --i) expected += ChordAtDepth(1, i / 1000.0) * 5 / 1000;
   expected += ChordAtDepth(1, 1 / 1000.0) * 5 / 1000;
@@ -195,7 +211,8 @@ TEST(Emptying, TheApexShapesHaveNoSurfaceAtTheBottom) {
     // and runs off faster than the first tenth.
     const double total = Value(result, FluidDischargedField(1000));
     EXPECT_LT(total - Value(result, FluidDischargedField(900)), 0.002 * total);
-    const double lastTenth = Value(result, EmptyTimeField(1000)) - Value(result, EmptyTimeField(900));
+    const double lastTenth =
+        Value(result, EmptyTimeField(1000)) - Value(result, EmptyTimeField(900));
     EXPECT_LT(lastTenth, Value(result, EmptyTimeField(100)));
   }
 }
@@ -239,9 +256,13 @@ TEST(PipeLimitedHead, ReturnsTheDepthUnlessThePipeCarriesLess) {
 
 TEST(Emptying, ImperialTankShowsFeetAndCubicFeet) {
   // The imperial start values: 20 x 6 ft, 2 ft of fluid, 2.06 in outlet, 3 ft of pipe.
-  EmptyingRequest request{.screen = 7, .imperial = true,
-                          .dimensions = {.length = 20, .width = 6, .height = 3}, .depth = 2,
-                          .depthText = "2.000", .outletSize = 2.06, .pipeLength = 3};
+  EmptyingRequest request{.screen = 7,
+                          .imperial = true,
+                          .dimensions = {.length = 20, .width = 6, .height = 3},
+                          .depth = 2,
+                          .depthText = "2.000",
+                          .outletSize = 2.06,
+                          .pipeLength = 3};
   const EmptyingResult result = ComputeEmptying(request);
   ASSERT_EQ(result.kind, Kind::Table);
   const Texts texts = TableTexts(result);
@@ -254,11 +275,13 @@ TEST(Emptying, ImperialTankShowsFeetAndCubicFeet) {
   EXPECT_TRUE(line.ends_with(" ft³/sec")) << line;
 
   // The same tank in metres drains in the same time.
-  EmptyingRequest metric{.screen = 7,
-                         .dimensions = {.length = 20 / 3.2808399, .width = 6 / 3.2808399,
-                                        .height = 3 / 3.2808399},
-                         .depth = 2 / 3.2808399, .depthText = "0.610", .outletSize = 2.06 / 39.37007874 * 1000,
-                         .pipeLength = 3 / 3.2808399};
+  EmptyingRequest metric{
+      .screen = 7,
+      .dimensions = {.length = 20 / 3.2808399, .width = 6 / 3.2808399, .height = 3 / 3.2808399},
+      .depth = 2 / 3.2808399,
+      .depthText = "0.610",
+      .outletSize = 2.06 / 39.37007874 * 1000,
+      .pipeLength = 3 / 3.2808399};
   const EmptyingResult same = ComputeEmptying(metric);
   EXPECT_EQ(texts.at(EmptyTimeField(1000)), TableTexts(same).at(EmptyTimeField(1000)));
   EXPECT_NEAR(result.outletFlow, same.outletFlow, 1e-15);
@@ -309,8 +332,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "The lower diameter must be smaller than the top diameter",
                   "LowerDiameterM_RightEdit12"},
         CheckCase{"frustum_lower_zero", 11,
-                  [](EmptyingRequest& r) { r.dimensions.lowerDiameter = 0; }, Kind::Silent, "",
-                  ""},
+                  [](EmptyingRequest& r) { r.dimensions.lowerDiameter = 0; }, Kind::Silent, "", ""},
         CheckCase{"hopper_lower_width_equal_top", 12,
                   [](EmptyingRequest& r) { r.dimensions.lowerWidth = 1; }, Kind::Warning,
                   "The lower width must be smaller than the top width", "LowerWidthM_RightEdit13"},

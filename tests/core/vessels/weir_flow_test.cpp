@@ -19,8 +19,13 @@ constexpr int kLitresPerMinute = 1;
 
 // The initial entries of the weir screen, shown in litres per second.
 WeirInputs Initial(WeirType type) {
-  return {.type = type, .rectangularWidth = 1.6, .rectangularHead = 200, .triangularWidth = 1.6,
-          .notchDepth = 0.8, .triangularHead = 400, .resultUnitIndex = kLitresPerSecond};
+  return {.type = type,
+          .rectangularWidth = 1.6,
+          .rectangularHead = 200,
+          .triangularWidth = 1.6,
+          .notchDepth = 0.8,
+          .triangularHead = 400,
+          .resultUnitIndex = kLitresPerSecond};
 }
 
 // The result field's text, or "(empty)".
@@ -123,8 +128,9 @@ TEST(WeirFlow, TheVeeNotchChecksItsNotch) {
   }
   inputs.triangularHead = 400;
   inputs.triangularWidth = 0.4;  // half width to notch 0.25
-  const char* ask = "The notch depth is too high in relation to the weir width\r"
-                    "Continue with current dimensions?";
+  const char* ask =
+      "The notch depth is too high in relation to the weir width\r"
+      "Continue with current dimensions?";
   {
     ScriptedQuestions script;
     script.ExpectQuestion(ask, Answer::No);
@@ -176,8 +182,11 @@ TEST(WeirFlow, NegativeOrHugeEntriesEndSilently) {
 
 TEST(WeirFlow, ImperialEntriesAreComputedInMetric) {
   // The imperial start values: 5 ft wide, 8 in of head, in cubic feet per minute.
-  WeirInputs inputs{.type = WeirType::Rectangular, .imperial = true, .rectangularWidth = 5,
-                    .rectangularHead = 8, .resultUnitIndex = 1};
+  WeirInputs inputs{.type = WeirType::Rectangular,
+                    .imperial = true,
+                    .rectangularWidth = 5,
+                    .rectangularHead = 8,
+                    .resultUnitIndex = 1};
   ScriptedQuestions none;
   const WeirResult result = RunWeir(inputs, none);
   const double litresPerMinute = RectangularWeirFlow(5 / 3.2808399, 8 / 39.37007874 * 1000) * 60000;
@@ -193,12 +202,19 @@ struct UnitCase {
 };
 
 TEST(WeirFlowInUnit, EveryListPosition) {
-  const UnitCase cases[] = {
-      {0, false, 1}, {1, false, 60}, {2, false, 3600}, {3, false, 0.001}, {4, false, 0.06},
-      {5, false, 3.6}, {-1, false, 60},
-      {0, true, 0.0353146667}, {1, true, 2.118880002}, {2, true, 127.13280012},
-      {3, true, units::kUsGpmPerLitrePerSecond}, {4, true, units::kUkGpmPerLitrePerSecond},
-      {-1, true, 60}};
+  const UnitCase cases[] = {{0, false, 1},
+                            {1, false, 60},
+                            {2, false, 3600},
+                            {3, false, 0.001},
+                            {4, false, 0.06},
+                            {5, false, 3.6},
+                            {-1, false, 60},
+                            {0, true, 0.0353146667},
+                            {1, true, 2.118880002},
+                            {2, true, 127.13280012},
+                            {3, true, units::kUsGpmPerLitrePerSecond},
+                            {4, true, units::kUkGpmPerLitrePerSecond},
+                            {-1, true, 60}};
   for (const UnitCase& c : cases) {
     const auto shown = WeirFlowInUnit(60, c.index, c.imperial);
     ASSERT_TRUE(shown) << c.index;

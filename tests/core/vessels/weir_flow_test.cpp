@@ -1,5 +1,6 @@
 #include "vessels/weir_flow.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -193,6 +194,24 @@ TEST(WeirFlow, ImperialEntriesAreComputedInMetric) {
   EXPECT_NEAR(result.litresPerMinute, litresPerMinute, 1e-12 * litresPerMinute);
   ASSERT_TRUE(result.flow);
   EXPECT_NEAR(*result.flow, litresPerMinute / 60 * 2.118880002, 1e-12 * *result.flow);
+}
+
+TEST(ScriptedQuestions, FailsOnAMissingOrAnUnexpectedQuestion) {
+  EXPECT_NONFATAL_FAILURE(
+      {
+        ScriptedQuestions script;
+        script.ExpectQuestion(kAskRatio, Answer::Yes);
+        RunWeir(Initial(WeirType::Rectangular), script);  // ratio 8: nothing is asked
+      },
+      "never asked");
+  EXPECT_NONFATAL_FAILURE(
+      {
+        WeirInputs narrow = Initial(WeirType::Rectangular);
+        narrow.rectangularWidth = 0.2;
+        ScriptedQuestions script;
+        RunWeir(narrow, script);
+      },
+      "unexpected message");
 }
 
 struct UnitCase {

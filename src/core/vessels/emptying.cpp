@@ -12,6 +12,23 @@ namespace quillfen {
 
 using namespace emptying;
 
+std::optional<ExitType> ExitTypeOfRole(screens::Role role) {
+  using R = screens::Role;
+  switch (role) {
+    case R::ExitRounded: return ExitType::Rounded;
+    case R::ExitSquareEdge: return ExitType::SquareEdge;
+    case R::ExitSharpEdge: return ExitType::SharpEdge;
+    case R::ExitBorda: return ExitType::Borda;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<OutletShape> OutletShapeOfRole(screens::Role role) {
+  if (role == screens::Role::OutletCircular) return OutletShape::Circular;
+  if (role == screens::Role::OutletSquare) return OutletShape::Square;
+  return std::nullopt;
+}
+
 double DischargeCoefficient(ExitType exit) {
   switch (exit) {
     case ExitType::Rounded: return 0.98;

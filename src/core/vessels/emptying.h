@@ -3,9 +3,11 @@
 // an outlet at the bottom, perhaps limited by a horizontal pipe behind it,
 // and the time the vessel takes to drain, tenth by tenth of its depth.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/screen_tables.h"
 #include "vessels/vessel_surface.h"
 
 namespace quillfen {
@@ -26,6 +28,11 @@ inline constexpr int kSlicesPerRow = 100;
 inline constexpr double kDepthFactorImperial = 3.2808399;    // m to ft
 inline constexpr double kVolumeFactorImperial = 35.3146667;  // m³ to ft³ (the shorter value)
 }  // namespace emptying
+
+// The exit type or outlet shape that a radio button of `role` stands for
+// (ExitRounded ... ExitBorda, OutletCircular, OutletSquare).
+std::optional<ExitType> ExitTypeOfRole(screens::Role role);
+std::optional<OutletShape> OutletShapeOfRole(screens::Role role);
 
 double DischargeCoefficient(ExitType exit);
 

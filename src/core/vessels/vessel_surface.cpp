@@ -18,6 +18,24 @@ std::optional<VesselShape> VesselShapeOfScreen(int screen, bool lowerSizeShown) 
   }
 }
 
+double VesselDimensions::*DimensionOfRole(screens::Role role) {
+  using R = screens::Role;
+  switch (role) {
+    case R::Length:
+    case R::InternalLength: return &VesselDimensions::length;
+    case R::Width: return &VesselDimensions::width;
+    case R::Height: return &VesselDimensions::height;
+    case R::Diameter: return &VesselDimensions::diameter;
+    case R::TopDiameter: return &VesselDimensions::topDiameter;
+    case R::LowerDiameter: return &VesselDimensions::lowerDiameter;
+    case R::TopWidth: return &VesselDimensions::topWidth;
+    case R::TopDepth: return &VesselDimensions::topDepth;
+    case R::LowerWidth: return &VesselDimensions::lowerWidth;
+    case R::LowerDepth: return &VesselDimensions::lowerDepth;
+    default: return nullptr;
+  }
+}
+
 double ChordAtDepth(double diameter, double depth) {
   const double offset = 2 * (depth - diameter / 2);
   // Rounding must not take a depth at the very top or bottom below zero.

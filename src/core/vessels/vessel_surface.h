@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "app/screen_tables.h"
+
 namespace quillfen {
 
 // The vessel shapes of the tank screens; the cone and hopper screens each
@@ -28,6 +30,10 @@ struct VesselDimensions {
   double lowerWidth = 0;  // hopper ('Hopper')
   double lowerDepth = 0;
 };
+
+// The dimension that a tank screen's field of `role` holds, or nullptr for
+// a role that is not a vessel dimension (the fluid depth is not one).
+double VesselDimensions::*DimensionOfRole(screens::Role role);
 
 // The width of the fluid surface across a horizontal circle of diameter
 // `diameter` filled to `depth` (the chord at that depth).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -395,6 +396,38 @@ TEST(Emptying, EveryNumberIsFiniteEvenForExtremeEntries) {
     if (result.kind == Kind::Table) {
       EXPECT_EQ(TableTexts(result).size(), 30u);
     }
+  }
+}
+
+// The screen tables name the fields; every vessel dimension and outlet
+// choice on a tank panel must reach the calculation, each in its own place.
+TEST(Emptying, EveryTankPanelControlHasItsPlaceInTheRequest) {
+  using screens::Group;
+  using screens::Kind;
+  using screens::Role;
+  for (int screen = 7; screen <= 12; ++screen) {
+    const screens::PanelSpec* panel = screens::PanelOfScreen(screen);
+    ASSERT_NE(panel, nullptr);
+    std::vector<double VesselDimensions::*> dimensions;
+    int exits = 0;
+    int shapes = 0;
+    for (const screens::FieldSpec& f : panel->fields) {
+      if (f.kind == Kind::Entry && f.group == Group::Entries && f.unit == screens::Unit::Metres &&
+          f.role != Role::Depth) {
+        const auto member = DimensionOfRole(f.role);
+        EXPECT_NE(member, nullptr) << f.name;
+        EXPECT_EQ(std::count(dimensions.begin(), dimensions.end(), member), 0) << f.name;
+        dimensions.push_back(member);
+      }
+      if (f.kind == Kind::Radio && f.group == Group::OutletPanel) {
+        exits += ExitTypeOfRole(f.role).has_value();
+        shapes += OutletShapeOfRole(f.role).has_value();
+      }
+    }
+    static constexpr size_t kDimensionCount[] = {3, 2, 2, 1, 3, 5};
+    EXPECT_EQ(dimensions.size(), kDimensionCount[screen - 7]) << panel->panelName;
+    EXPECT_EQ(exits, 4) << panel->panelName;
+    EXPECT_EQ(shapes, 2) << panel->panelName;
   }
 }
 

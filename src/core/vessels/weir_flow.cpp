@@ -10,6 +10,17 @@ namespace quillfen {
 
 using namespace weir;
 
+std::optional<WeirType> WeirTypeOfRole(screens::Role role) {
+  using R = screens::Role;
+  switch (role) {
+    case R::WeirRectangular: return WeirType::Rectangular;
+    case R::WeirTriangular: return WeirType::Triangular;
+    case R::WeirChannel: return WeirType::Channel;
+    case R::WeirTrapezoidal: return WeirType::Trapezoidal;
+    default: return std::nullopt;
+  }
+}
+
 double RectangularWeirFlow(double width, double headMm) {
   const double head = headMm / 1000;
   return (width - kContraction * head) * kRectangularCoefficient * std::pow(head, 1.5);

@@ -6,10 +6,14 @@
 #include <optional>
 
 #include "app/questions.h"
+#include "app/screen_tables.h"
 
 namespace quillfen {
 
 enum class WeirType { Rectangular, Triangular, Channel, Trapezoidal };
+
+// The weir type that a radio button of `role` stands for.
+std::optional<WeirType> WeirTypeOfRole(screens::Role role);
 
 namespace weir {
 inline constexpr double kGravity = 9.80667;

@@ -3,9 +3,11 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "entry/numeric_text.h"
 #include "entry/units.h"
@@ -50,6 +52,21 @@ TEST(WeirFlow, InitialEntriesOfEachType) {
   WeirInputs perMinute = Initial(WeirType::Rectangular);
   perMinute.resultUnitIndex = kLitresPerMinute;
   EXPECT_EQ(RunQuietly(perMinute), "15391.202");
+}
+
+TEST(WeirFlow, EachWeirRadioButtonStandsForItsOwnType) {
+  const screens::PanelSpec* panel = screens::PanelOfScreen(13);
+  ASSERT_NE(panel, nullptr);
+  std::vector<WeirType> types;
+  for (const screens::FieldSpec& f : panel->fields) {
+    if (f.kind != screens::Kind::Radio) continue;
+    const std::optional<WeirType> type = WeirTypeOfRole(f.role);
+    ASSERT_TRUE(type) << f.name;
+    types.push_back(*type);
+  }
+  std::sort(types.begin(), types.end());
+  EXPECT_EQ(types, (std::vector<WeirType>{WeirType::Rectangular, WeirType::Triangular,
+                                          WeirType::Channel, WeirType::Trapezoidal}));
 }
 
 constexpr const char* kTooNarrow = "The weir width must be a minumum of 0.300 m (1 foot)";

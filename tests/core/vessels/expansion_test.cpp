@@ -29,9 +29,10 @@ TEST(Expansion, MetricAndImperialExamples) {
 }
 
 TEST(Expansion, NoChangeOrNoSelectionGivesZero) {
-  for (int index : {0, -1})
-    EXPECT_EQ(TextsOf(ComputeExpansion({.length = 100, .coefficient = 9.0, .temperatureIndex = index})).at(x::kExpansion),
-              "0.000000");
+  for (int index : {0, -1}) {
+    const ResultNumbers results = ComputeExpansion({.length = 100, .coefficient = 9.0, .temperatureIndex = index});
+    EXPECT_EQ(TextsOf(results).at(x::kExpansion), "0.000000");
+  }
 }
 
 TEST(Expansion, RunsOnlyForAPositiveLengthAndCoefficient) {

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -168,6 +169,65 @@ TEST_F(CalculationFilesTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
   QFile old(Path(QStringLiteral("kept.Q00")));
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+// Points the home and settings folders at a temporary one while it lives.
+class TemporaryHome {
+ public:
+  TemporaryHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", dir_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir_.path() + "/.config").toUtf8());
+  }
+  ~TemporaryHome() {
+    qputenv("HOME", home_);
+    qputenv("XDG_CONFIG_HOME", config_);
+    if (config_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+  }
+  QString path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray home_, config_;
+};
+
+// The dialogs never start in the program's folder, which an installed copy
+// cannot write to: first in the documents folder, then wherever the user
+// last opened or saved a file.
+TEST_F(CalculationFilesTest, DialogsStartInTheFolderOfTheLastFile) {
+  TemporaryHome home;
+  ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+  services.files.push_back(QString());
+  window.files().LoadFileBitBtn1Click();
+  Save(QStringLiteral("first.Q00"));
+  services.files.push_back(QString());
+  window.files().LoadFileBitBtn1Click();
+
+  QTemporaryDir elsewhere;
+  services.files.push_back(elsewhere.filePath(QStringLiteral("second.Q00")));
+  window.files().SaveFileBitBtn1Click();
+  services.files.push_back(elsewhere.filePath(QStringLiteral("second.Q00")));
+  window.files().LoadFileBitBtn1Click();
+  services.files.push_back(QString());
+  window.files().SaveFileBitBtn1Click();
+
+  const QString documents = home.path() + "/Documents";
+  EXPECT_EQ(services.fileDialogFolders,
+            (std::vector<QString>{documents, documents, folder.path(), folder.path(), elsewhere.path(),
+                                  elsewhere.path()}));
+}
+
+// Without a documents folder the home folder serves.
+TEST_F(CalculationFilesTest, DialogsStartAtHomeWithoutADocumentsFolder) {
+  TemporaryHome home;
+  services.files.push_back(QString());
+  window.files().SaveFileBitBtn1Click();
+  EXPECT_EQ(services.fileDialogFolders, std::vector<QString>{home.path()});
 }
 
 }  // namespace

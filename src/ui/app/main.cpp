@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QFileInfo>
 #include <QTimer>
 
 #include "app/widgets.h"
@@ -8,7 +7,6 @@
 #include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
-#include "documents/calculation_files_ui.h"
 #include "refdata/reference_folders.h"
 
 int main(int argc, char* argv[]) {
@@ -18,19 +16,19 @@ int main(int argc, char* argv[]) {
   QApplication::setWindowIcon(quillfen::AppIcon());
   // Ties the windows to the installed menu entry.
   QGuiApplication::setDesktopFileName(QStringLiteral("example.quillfen.Quillfen"));
+  // A file given while a copy runs opens in that copy.
+  const QString file = quillfen::FileFromCommandLine(QApplication::arguments());
   quillfen::SingleInstance instance(QStringLiteral("Quillfen1782497148248076"));
-  if (instance.RestoreIfRunning()) return 0;
+  if (instance.RestoreIfRunning(file)) return 0;
 
   quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);
+  QObject::connect(&instance, &quillfen::SingleInstance::openRequested, &windows.main(),
+                   [&windows](const QString& path) { quillfen::OpenFileOnItsScreen(windows.main(), path); });
   windows.main().show();
-  // A calculation file named on the command line (the one the user
-  // double-clicked) opens on its own screen once the window is up.
-  if (QApplication::arguments().size() > 1) {
-    const QString path = QFileInfo(QApplication::arguments().at(1)).absoluteFilePath();
-    QTimer::singleShot(0, &windows.main(), [&windows, path] { windows.main().files().Load(path, true); });
-  }
+  // The file opens once the window is up.
+  QTimer::singleShot(0, &windows.main(), [&windows, file] { quillfen::OpenFileOnItsScreen(windows.main(), file); });
   return QApplication::exec();
 }

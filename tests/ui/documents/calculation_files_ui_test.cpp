@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/screen_controller.h"
 #include "app/screen_tables.h"
@@ -114,6 +116,22 @@ TEST_F(CalculationFilesTest, FileOfAnotherScreenAsksBeforeSwitching) {
   EXPECT_EQ(Text("IDmm_RightEdit1"), QStringLiteral("150.000"));
   EXPECT_EQ(services.messages.back().text,
             QStringLiteral("The file type does not contain information for this calculation screen.\rDo you wish to change the screen type?"));
+}
+
+// A file the desktop hands over (a double-click) opens on its own screen
+// without the question: the user chose that very file.
+TEST_F(CalculationFilesTest, FileFromTheCommandLineOpensOnItsScreenWithoutAsking) {
+  EXPECT_TRUE(FileFromCommandLine({QStringLiteral("quillfen")}).isEmpty());
+  const QString relative = FileFromCommandLine({QStringLiteral("quillfen"), QStringLiteral("tank.Q07")});
+  EXPECT_TRUE(QFileInfo(relative).isAbsolute());
+  EXPECT_EQ(QFileInfo(relative).fileName(), QStringLiteral("tank.Q07"));
+
+  WriteFile(QStringLiteral("vee.Q06"), "Quillfen\r\nMetric\r\n6005|250.000\r\n");
+  OpenFileOnItsScreen(window, FileFromCommandLine({QStringLiteral("quillfen"), Path(QStringLiteral("vee.Q06"))}));
+  EXPECT_EQ(window.screens().CurrentScreenIndex(), 6);
+  EXPECT_EQ(Text("LengthM_RightEdit7"), QStringLiteral("250.000"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("FilenameLabel"))->text(), Path(QStringLiteral("vee.Q06")));
+  EXPECT_TRUE(services.messages.empty());
 }
 
 TEST_F(CalculationFilesTest, UnitSystemOfTheFileIsTakenWithoutConverting) {

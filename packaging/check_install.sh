@@ -8,7 +8,17 @@ set -euo pipefail
 
 build=$1 appdir=$2 id=$3 data=$4
 prefix=$(mktemp -d)
-trap 'chmod -R u+w "$prefix"; rm -rf "$prefix"' EXIT
+# The install rewrites the build's list of installed files; a real install's
+# list (used to uninstall it) is kept.
+manifest=$build/install_manifest.txt
+saved=$(mktemp)
+[ -f "$manifest" ] && cp "$manifest" "$saved" || rm -f "$saved"
+cleanup() {
+  chmod -R u+w "$prefix"
+  rm -rf "$prefix"
+  if [ -f "$saved" ]; then mv "$saved" "$manifest"; else rm -f "$manifest"; fi
+}
+trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null

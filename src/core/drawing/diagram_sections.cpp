@@ -11,7 +11,7 @@ namespace quillfen::drawing::steps {
 namespace {
 
 using P = PictureId;
-constexpr unsigned kM12 = kM1 | kM2;
+constexpr unsigned kM1M2 = kM1 | kM2;
 constexpr unsigned kM23 = kM2 | kM3;
 
 // The drop: the slope picture with its rise dimensioned, and the rise of the
@@ -42,8 +42,8 @@ constexpr Step kPipePartFull[] = {
     PIPE_COMMON,
     PIPE_OUTER,
     PIPE_INNER,
-    Line(kM12, 80, 120, 0, 50), Line(kM12, 60, 164, 0, 70), Line(kM12, 120, 120, 270, 167),
-    Lead(kM12, Role::Depth, 120, 286, 180, 220), Up(kM12, 120, 120, 6, 18), Down(kM12, 120, 164, 6, 18),
+    Line(kM1M2, 80, 120, 0, 50), Line(kM1M2, 60, 164, 0, 70), Line(kM1M2, 120, 120, 270, 167),
+    Lead(kM1M2, Role::Depth, 120, 286, 180, 220), Up(kM1M2, 120, 120, 6, 18), Down(kM1M2, 120, 164, 6, 18),
     SLOPE_BLOCK(kM23, P::PipeSlope, 225, 57, 139),
     Line(kM3, 51, 154, 214, 40), Line(kM3, 20, 175, 270, 86), Line(kM3, 20, 259, 210, 58),
     Lead(kM3, Role::Depth, -29, 286, 180, 75, LeaderAt::End, Target::DepthResult),
@@ -78,9 +78,9 @@ constexpr Step kPipeFull[] = {
       Left(kM1, 6, 250, 5, 12), Right(kM1, 86, 250, 5, 12),                                      \
       Lead(kM1, Role::OuterWidth, 6, 250, 180, 100), SLOPE_BLOCK(SLOPE_MODES, P::RectSectSlope, 233, 55, 137)
 #define RECT_DEPTH                                                                                  \
-  Line(kM12, 94, 135, 0, 30), Line(kM12, 94, 158, 0, 30), Line(kM12, 116, 135, 270, 152),           \
-      Lead(kM12, Role::Depth, 116, 286, 180, 220), Up(kM12, 116, 135, 4, 10),                       \
-      Down(kM12, 116, 158, 4, 10), Left(kM3, 60, 150, 4, 12), Line(kM3, 60, 150, 0, 56),            \
+  Line(kM1M2, 94, 135, 0, 30), Line(kM1M2, 94, 158, 0, 30), Line(kM1M2, 116, 135, 270, 152),           \
+      Lead(kM1M2, Role::Depth, 116, 286, 180, 220), Up(kM1M2, 116, 135, 4, 10),                       \
+      Down(kM1M2, 116, 158, 4, 10), Left(kM3, 60, 150, 4, 12), Line(kM3, 60, 150, 0, 56),            \
       Line(kM3, 116, 150, 270, 137),                                                                \
       Lead(kM3, Role::Depth, 116, 286, 180, 220, LeaderAt::End, Target::DepthResult)
 
@@ -107,9 +107,9 @@ constexpr Step kFlatBottomChannel[] = {
     Line(kAll, 25, 182, 270, 41), Lead(kAll, Role::LeftBank, 25, 222, 180, 90),
     Line(kAll, 70, 182, 270, 67), Lead(kAll, Role::Width, 70, 248, 180, 130),
     Line(kAll, 115, 182, 270, 93), Lead(kAll, Role::RightBank, 115, 274, 180, 175),
-    Line(kM12, 128, 115, 0, 40), Line(kM12, 106, 160, 0, 62), Line(kM12, 160, 115, 270, 186),
-    Up(kM12, 160, 115, 4, 12), Down(kM12, 160, 160, 4, 12),
-    Lead(kM12, Role::Depth, 160, 300, 180, 220),
+    Line(kM1M2, 128, 115, 0, 40), Line(kM1M2, 106, 160, 0, 62), Line(kM1M2, 160, 115, 270, 186),
+    Up(kM1M2, 160, 115, 4, 12), Down(kM1M2, 160, 160, 4, 12),
+    Lead(kM1M2, Role::Depth, 160, 300, 180, 220),
     Left(kM3, 110, 140, 4, 12), Line(kM3, 110, 140, 0, 50), Line(kM3, 160, 140, 270, 161),
     Lead(kM3, Role::Depth, 160, 300, 180, 220, LeaderAt::End, Target::DepthResult),
     SLOPE_BLOCK(kM23, P::FlatBottomChannelSlope, 257, 55, 137),
@@ -132,9 +132,9 @@ constexpr Step kVeeChannel[] = {
     Right(kAll, 80, 185, 4, 10),
     Line(kAll, 35, 185, 270, 38), Lead(kAll, Role::LeftBank, 35, 222, 180, 125),
     Line(kAll, 65, 185, 270, 64), Lead(kAll, Role::RightBank, 65, 248, 180, 155),
-    Line(kM12, 78, 115, 0, 50), Line(kM12, 56, 160, 0, 72), Line(kM12, 120, 115, 270, 186),
-    Up(kM12, 120, 115, 4, 12), Down(kM12, 120, 160, 4, 12),
-    Lead(kM12, Role::Depth, 120, 300, 180, 210),
+    Line(kM1M2, 78, 115, 0, 50), Line(kM1M2, 56, 160, 0, 72), Line(kM1M2, 120, 115, 270, 186),
+    Up(kM1M2, 120, 115, 4, 12), Down(kM1M2, 120, 160, 4, 12),
+    Lead(kM1M2, Role::Depth, 120, 300, 180, 210),
     Left(kM3, 58, 140, 4, 10), Line(kM3, 58, 140, 0, 63), Line(kM3, 120, 140, 270, 161),
     Lead(kM3, Role::Depth, 120, 300, 180, 210, LeaderAt::End, Target::DepthResult),
     SLOPE_BLOCK(kM23, P::VeeChannelSlope, 217, 55, 137),

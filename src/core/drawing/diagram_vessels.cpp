@@ -11,9 +11,9 @@ namespace quillfen::drawing::steps {
 namespace {
 
 using P = PictureId;
-constexpr unsigned kM12 = kM1 | kM2;
+constexpr unsigned kM1M2 = kM1 | kM2;
 constexpr unsigned kVolume = kM1 | kM11;  // cone and hopper volume modes
-constexpr unsigned kEmpty = kM2 | kM12;   // cone and hopper emptying modes
+constexpr unsigned kEmpty = kM2 | kM12;   // cone and hopper emptying modes (kM12 is mode 12)
 constexpr When kTube = When::WithOutlet;
 
 // Rectangular tank: front face from (40, 20) to (155, 100), the far edges
@@ -21,7 +21,7 @@ constexpr When kTube = When::WithOutlet;
 // the right wall.
 constexpr Step kRectTank[] = {
     Pic(kM1 | kM3, P::RectTank, 0, -50), Pic(kM2, P::RectTankWithLid, 0, -50),
-    Pic(kM12, P::OutletConnection, 155, 90), Pic(kM3, P::OutletConnection, 155, 90, When::WithoutOutlet),
+    Pic(kM1M2, P::OutletConnection, 155, 90), Pic(kM3, P::OutletConnection, 155, 90, When::WithoutOutlet),
     Pic(kM3, P::OutletTubeHorzShort, 155, 90, kTube),
     Line(kAll, 0, -8, 90, 22), Line(kAll, 115, -8, 90, 22), Line(kAll, 0, -24, 0, 115),
     Left(kAll, 0, -24, 5, 14), Right(kAll, 115, -24, 5, 14), Lead(kAll, Role::Length, 0, -24, 180, 90),
@@ -29,10 +29,11 @@ constexpr Step kRectTank[] = {
     Up(kAll, -22, -8, 5, 14), Down(kAll, -22, 72, 5, 14), Lead(kAll, Role::Height, -22, 32, 180, 70),
     Line(kAll, 40, 52, 180, 98), Line(kAll, 40, 100, 180, 98), Line(kAll, -48, 52, 270, 49),
     Up(kAll, -48, 52, 5, 12), Down(kAll, -48, 100, 5, 12), Lead(kAll, Role::Depth, -48, 76, 180, 40),
-    Line(kAll, 30, 114, 145, 49), AtEnd(kAll, 145, 4, 12), At(kAll, 325, 30, 114, 4, 12),
+    Line(kAll, 40, 102, 235, 22), Line(kAll, 0, 74, 235, 22),
+    Line(kAll, 30, 114, 145, 49), AtEnd(kAll, 145, 7, 20), At(kAll, 325, 30, 114, 7, 20),
     Line(kAll, 10, 100, 270, 27), Lead(kAll, Role::Width, 10, 126, 180, 100),
-    Down(kM12, 100, 96, 4, 10), Up(kM12, 100, 100, 4, 10), Line(kM12, 100, 86, 270, 101),
-    Lead(kM12, Role::Thickness, 100, 186, 180, 200),
+    Down(kM1M2, 100, 96, 4, 10), Up(kM1M2, 100, 100, 4, 10), Line(kM1M2, 100, 86, 270, 101),
+    Lead(kM1M2, Role::Thickness, 100, 186, 180, 200),
     Down(kM3, 170, 90, 4, 10), Up(kM3, 170, 100, 4, 10), Line(kM3, 170, 80, 270, 121),
     Lead(kM3, Role::ConnectionSize, 170, 200, 180, 260),
     LineIf(kTube, kM3, 157, 104, 270, 36), LineIf(kTube, kM3, 255, 104, 270, 36),
@@ -45,7 +46,7 @@ constexpr Step kRectTank[] = {
 // ellipses 18 deep; the fluid 60 deep.
 constexpr Step kCircularTank[] = {
     Pic(kM1 | kM3, P::CircularTank, 0, -50), Pic(kM2, P::CircularTankWithLid, 0, -50),
-    Pic(kM12, P::OutletConnection, 155, 90), Pic(kM3, P::OutletConnection, 155, 90, When::WithoutOutlet),
+    Pic(kM1M2, P::OutletConnection, 155, 90), Pic(kM3, P::OutletConnection, 155, 90, When::WithoutOutlet),
     Pic(kM3, P::OutletTubeHorz, 155, 90, kTube),
     Line(kAll, 15, 0, 90, 30), Line(kAll, 155, 0, 90, 30), Line(kAll, 15, -22, 0, 140),
     Left(kAll, 15, -22, 5, 14), Right(kAll, 155, -22, 5, 14), Lead(kAll, Role::Diameter, 15, -22, 180, 100),
@@ -53,8 +54,8 @@ constexpr Step kCircularTank[] = {
     Up(kAll, -20, 0, 5, 14), Down(kAll, -20, 100, 5, 14), Lead(kAll, Role::Height, -20, 20, 180, 70),
     Line(kAll, 15, 40, 180, 66), Line(kAll, -44, 40, 270, 61), Up(kAll, -44, 40, 5, 12),
     Down(kAll, -44, 100, 5, 12), Lead(kAll, Role::Depth, -44, 80, 180, 45),
-    Down(kM12, 85, 114, 4, 10), Up(kM12, 85, 118, 4, 10), Line(kM12, 85, 104, 270, 57),
-    Lead(kM12, Role::Thickness, 85, 160, 180, 170),
+    Down(kM1M2, 85, 114, 4, 10), Up(kM1M2, 85, 118, 4, 10), Line(kM1M2, 85, 104, 270, 57),
+    Lead(kM1M2, Role::Thickness, 85, 160, 180, 170),
     Down(kM3, 170, 90, 4, 10), Up(kM3, 170, 100, 4, 10), Line(kM3, 170, 80, 270, 107),
     Lead(kM3, Role::ConnectionSize, 170, 186, 180, 260),
     LineIf(kTube, kM3, 157, 104, 270, 30), LineIf(kTube, kM3, 279, 104, 270, 30),
@@ -139,7 +140,7 @@ constexpr Step kHopper[] = {
     Pic(kM12, P::OutletTubeVert, 64, 130, kTube),
     Line(kAll, 10, 20, 90, 37), Line(kAll, 110, 20, 90, 37), Line(kAll, 10, -10, 0, 100),
     Left(kAll, 10, -10, 5, 14), Right(kAll, 110, -10, 5, 14), Lead(kAll, Role::TopWidth, 10, -10, 180, 80),
-    Line(kAll, 118, 28, 27, 45), AtEnd(kAll, 27, 4, 12), At(kAll, 207, 118, 28, 4, 12),
+    Line(kAll, 118, 28, 27, 45), AtEnd(kAll, 27, 6, 16), At(kAll, 207, 118, 28, 6, 16),
     Line(kAll, 159, 7, 90, 37), Lead(kAll, Role::TopDepth, 159, -30, 180, 240),
     Line(kAll, 10, 20, 180, 30), Line(kAll, 65, 130, 180, 106), Line(kAll, -20, 20, 270, 111),
     Up(kAll, -20, 20, 5, 14), Down(kAll, -20, 130, 5, 14), Lead(kAll, Role::Height, -20, 46, 180, 50),
@@ -149,7 +150,7 @@ constexpr Step kHopper[] = {
     Lead(kVolume, Role::Thickness, 12, 70, 180, 90),
     Line(kM1 | kM2, 47, 124, 0, 36), Left(kM1 | kM2, 47, 124, 4, 10), Right(kM1 | kM2, 83, 124, 4, 10),
     Lead(kM1 | kM2, Role::LowerWidth, 47, 124, 180, 130),
-    Line(kM1 | kM2, 91, 138, 27, 18), AtEnd(kM1 | kM2, 27, 3, 8), At(kM1 | kM2, 207, 91, 138, 3, 8),
+    Line(kM1 | kM2, 91, 138, 27, 18), AtEnd(kM1 | kM2, 27, 4, 9), At(kM1 | kM2, 207, 91, 138, 4, 9),
     Line(kM1 | kM2, 91, 138, 270, 19), Lead(kM1 | kM2, Role::LowerDepth, 91, 156, 180, 180),
     Down(kM2, 112, 116, 4, 10), Up(kM2, 112, 126, 4, 10), Line(kM2, 112, 106, 270, 75),
     Lead(kM2, Role::ConnectionSize, 112, 180, 180, 200),

@@ -132,7 +132,9 @@ constexpr Step kCone[] = {
 
 // Hopper: the top rectangle's front edge from (10, 20) to (110, 20), its far
 // edge 40 right and 20 up; the hopper's lower front edge from (45, 130) to
-// (85, 130), the pyramid's vertex at (69, 130); the fluid 88 deep.
+// (85, 130), the pyramid's vertex at (69, 130); the fluid 88 deep. The
+// lower rectangle is too small to dimension its depth: a leader points at
+// that edge instead.
 constexpr Step kHopper[] = {
     Pic(kM1 | kM2, P::Hopper, 0, 0), Pic(kM11 | kM12, P::Pyramid, 0, 0),
     Pic(kM2, P::OutletConnection, 95, 116, When::WithoutOutlet),
@@ -151,8 +153,8 @@ constexpr Step kHopper[] = {
     Lead(kVolume, Role::Thickness, 12, 70, 180, 90),
     Line(kM1 | kM2, 47, 124, 0, 36), Left(kM1 | kM2, 47, 124, 4, 10), Right(kM1 | kM2, 83, 124, 4, 10),
     Lead(kM1 | kM2, Role::LowerWidth, 47, 124, 180, 130),
-    Line(kM1 | kM2, 91, 138, 27, 18), AtEnd(kM1 | kM2, 27, 4, 9), At(kM1 | kM2, 207, 91, 138, 4, 9),
-    Line(kM1 | kM2, 91, 138, 270, 19), Lead(kM1 | kM2, Role::LowerDepth, 91, 156, 180, 180),
+    Up(kM1 | kM2, 93, 127, 4, 10), Line(kM1 | kM2, 93, 127, 270, 30),
+    Lead(kM1 | kM2, Role::LowerDepth, 93, 156, 180, 180),
     Down(kM2, 112, 116, 4, 10), Up(kM2, 112, 126, 4, 10), Line(kM2, 112, 106, 270, 75),
     Lead(kM2, Role::ConnectionSize, 112, 180, 180, 200),
     LineIf(kTube, kM2, 219, 128, 270, 26), LineIf(kTube, kM2, 119, 150, 0, 100),

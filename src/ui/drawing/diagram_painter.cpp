@@ -75,7 +75,7 @@ void Raster(QPainter& p, Point a, Point b, const QColor& colour, bool last) {
 }
 
 QFont NoteFont() {
-  QFont font(QStringLiteral("Arial"));
+  QFont font(QStringLiteral("arial"));
   font.setPointSize(8);
   return font;
 }

@@ -161,10 +161,10 @@ constexpr Step kHopper[] = {
     Left(kM2, 119, 150, 4, 12, kTube), Right(kM2, 219, 150, 4, 12, kTube),
     LineIf(kTube, kM2, 169, 150, 270, 55), LeadIf(kTube, kM2, Role::PipeLength, 169, 204, 180, 260),
     Line(kM12, 54, 142, 0, 31), Right(kM12, 64, 142, 4, 10), Left(kM12, 74, 142, 4, 10),
-    Lead(kM12, Role::ConnectionSize, 54, 142, 180, 150),
+    Line(kM12, 54, 142, 270, 39), Lead(kM12, Role::ConnectionSize, 54, 180, 180, 150),
     LineIf(kTube, kM12, 184, 156, 270, 17), LineIf(kTube, kM12, 74, 170, 0, 111),
     Left(kM12, 74, 170, 4, 12, kTube), Right(kM12, 184, 170, 4, 12, kTube),
-    LeadIf(kTube, kM12, Role::PipeLength, 74, 170, 180, 160),
+    LineIf(kTube, kM12, 74, 170, 270, 35), LeadIf(kTube, kM12, Role::PipeLength, 74, 204, 180, 160),
 };
 
 constexpr int kTankModes[] = {1, 2, 3};

@@ -95,6 +95,19 @@ Diagram Describe(const DiagramRequest& request) {
   return d;
 }
 
+std::vector<Leader> LeaderTable(DiagramKind kind) {
+  std::vector<Leader> table;
+  for (int mode : ModesOf(kind))
+    for (bool outlet : {false, true})
+      for (const Leader& l : Describe({kind, mode, outlet}).leaders) {
+        const bool known = std::any_of(table.begin(), table.end(), [&](const Leader& t) {
+          return t.role == l.role && t.target == l.target;
+        });
+        if (!known) table.push_back(l);
+      }
+  return table;
+}
+
 std::optional<DiagramKind> DiagramOfScreen(int screen) {
   static constexpr DiagramKind kByScreen[] = {
       DiagramKind::PipePartFull, DiagramKind::PipeFull,     DiagramKind::RectTubePartFull,

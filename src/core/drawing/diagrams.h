@@ -84,6 +84,11 @@ struct Diagram {
 // have is drawn as its first mode.
 Diagram Describe(const DiagramRequest& request);
 
+// Every leader the diagram draws in any of its modes, with or without the
+// outlet tube, once each: a field keeps its place whatever the mode, so a
+// panel can place its fields from this table once.
+std::vector<Leader> LeaderTable(DiagramKind kind);
+
 // The modes a diagram is drawn in.
 std::vector<int> ModesOf(DiagramKind kind);
 const char* DiagramName(DiagramKind kind);

@@ -85,10 +85,12 @@ QFont NoteFont() {
 QColor ToColor(Rgb rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
 
 const QPixmap& PictureOf(PictureId id, qreal dpr) {
-  static std::map<std::pair<int, int>, QPixmap> cache;
+  // Kept for the life of the program and never destroyed: pixmaps must not
+  // outlive the application object at exit.
+  static auto* cache = new std::map<std::pair<int, int>, QPixmap>;
   const std::pair key{static_cast<int>(id), qRound(dpr * 100)};
-  auto it = cache.find(key);
-  if (it != cache.end()) return it->second;
+  auto it = cache->find(key);
+  if (it != cache->end()) return it->second;
   const PictureSpec& spec = SpecOf(id);
   QPixmap picture(qRound(spec.width * dpr), qRound(spec.height * dpr));
   picture.setDevicePixelRatio(dpr);
@@ -99,7 +101,7 @@ const QPixmap& PictureOf(PictureId id, qreal dpr) {
     p.setClipRect(QRect(0, 0, spec.width, spec.height));
     PaintArtwork(p, id);
   }
-  return cache.emplace(key, picture).first->second;
+  return cache->emplace(key, picture).first->second;
 }
 
 void DrawTransparent(QPainter& p, int x, int y, const QPixmap& picture) {

@@ -282,6 +282,22 @@ TEST(DiagramLeaders, EachModeLeadsToTheEntriesItShows) {
   EXPECT_TRUE(Describe({DiagramKind::PipePartFull, 2}).leader(Role::Drop, Target::DropButtons));
 }
 
+// A field stands in one place whatever the mode: every mode that leads to it
+// ends its leader at the same point as the table.
+TEST(DiagramLeaders, OnePlacePerEntryInEveryMode) {
+  for (const DiagramRequest& r : EveryRequest()) {
+    const std::vector<Leader> table = LeaderTable(r.kind);
+    for (const Leader& l : Describe(r).leaders) {
+      const auto same = std::find_if(table.begin(), table.end(), [&](const Leader& t) {
+        return t.role == l.role && t.target == l.target;
+      });
+      ASSERT_NE(same, table.end()) << Name(r);
+      EXPECT_EQ(same->end, l.end) << Name(r);
+    }
+  }
+  EXPECT_EQ(LeaderTable(DiagramKind::PipePartFull).size(), 7u);
+}
+
 // Nothing but a leader running off to the left leaves the canvas.
 TEST(Diagrams, DrawingsStayOnTheirCanvas) {
   for (const DiagramRequest& r : EveryRequest()) {

@@ -116,6 +116,8 @@ TEST(DiagramRendering, GridAndSlopePictureOnlyWhenTheModeSlopes) {
   const QImage volume = RenderDiagram(Describe({DiagramKind::PipePartFull, 1}), kPanel).toImage();
   EXPECT_EQ(flow.pixelColor(316, 179), silver);
   EXPECT_EQ(volume.pixelColor(316, 179), kPanel);
+  // Under the pipe picture's white the grid stays visible.
+  EXPECT_EQ(flow.pixelColor(290, 185), silver);
   // The slope picture stands at (34, 361).
   EXPECT_NE(flow.pixelColor(70, 378), kPanel);
   EXPECT_EQ(volume.pixelColor(70, 378), kPanel);

@@ -25,6 +25,14 @@ std::optional<QPoint> DiagramCanvas::leaderEnd(screens::Role role, Target target
   return pos() + QPoint(leader->end.x, leader->end.y);
 }
 
+std::optional<QRect> DiagramCanvas::rowFor(screens::Role role, QSize rowSize, Target target) const {
+  const Leader* leader = diagram_.leader(role, target);
+  if (!leader) return std::nullopt;
+  const QPoint end = pos() + QPoint(leader->end.x, leader->end.y);
+  const int left = leader->edge == RowEdge::Right ? end.x() - rowSize.width() + 1 : end.x();
+  return QRect(QPoint(left, end.y() - rowSize.height() / 2), rowSize);
+}
+
 QSize DiagramCanvas::sizeHint() const { return {diagram_.width, diagram_.height}; }
 
 void DiagramCanvas::paintEvent(QPaintEvent*) {

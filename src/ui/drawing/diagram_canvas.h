@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include "drawing/diagrams.h"
@@ -30,6 +31,12 @@ class DiagramCanvas : public QWidget {
   // Where the leader of `role` ends, in the parent's coordinates; nullopt
   // when the current mode draws no such leader.
   std::optional<QPoint> leaderEnd(screens::Role role, Target target = Target::Field) const;
+
+  // The geometry, in the parent's coordinates, of a row of `rowSize`
+  // (caption, field, unit label and marker together) standing at the end of
+  // the leader of `role`: that edge of the row holds the end point, which
+  // lies in the row's vertical middle.
+  std::optional<QRect> rowFor(screens::Role role, QSize rowSize, Target target = Target::Field) const;
 
   QSize sizeHint() const override;
 

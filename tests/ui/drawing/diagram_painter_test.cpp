@@ -149,6 +149,12 @@ TEST(DiagramCanvasWidget, TakesTheDiagramsNameAndSizeAndMapsLeaders) {
   ASSERT_NE(depth, nullptr);
   EXPECT_EQ(canvas.leaderEnd(screens::Role::Depth), QPoint(300 + depth->end.x, 60 + depth->end.y));
   EXPECT_FALSE(canvas.leaderEnd(screens::Role::PipeLength));
+  // A row put where the table says holds its leader's end on its right edge.
+  const std::optional<QRect> row = canvas.rowFor(screens::Role::Depth, QSize(282, 22));
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->contains(*canvas.leaderEnd(screens::Role::Depth)));
+  EXPECT_EQ(row->right(), canvas.leaderEnd(screens::Role::Depth)->x());
+  EXPECT_EQ(row->top() + row->height() / 2, canvas.leaderEnd(screens::Role::Depth)->y());
   // Ticking the lid redraws with the other picture.
   canvas.Draw({DiagramKind::RectTank, TankMode(false, true)});
   EXPECT_TRUE(canvas.diagram().shows(PictureId::RectTankWithLid));

@@ -115,7 +115,7 @@ void PaintCylinder(QPainter& p) {
   const qreal half = e * std::sqrt(1 - std::pow((level - y) / r, 2));
   Fill(p, Polygon({{left - half + 2, level}, {right + half - 2, level}, {right + half - 6, level - 4},
                    {left - half + 6, level - 4}}), kFluidSurface, 0.6);
-  Hatched(p, body.subtracted(inner).intersected(wet.united(Ellipse({left, y}, e, r))));
+  Hatched(p, body.subtracted(inner));
   Arc(p, {right, y}, e, r, 90, 180, true);
   Outline(p, body);
   Outline(p, Ellipse({left, y}, e, r));
@@ -131,7 +131,7 @@ void PaintSphere(QPainter& p) {
   p.fillPath(Ellipse(c, r - 4, r - 4).intersected(wet), kFluid);
   const qreal half = std::sqrt((r - 4) * (r - 4) - (level - c.y()) * (level - c.y()));
   Fill(p, Ellipse({c.x(), level}, half, half * 0.16), kFluidSurface, 0.6);
-  Hatched(p, Ellipse(c, r, r).subtracted(Ellipse(c, r - 4, r - 4)).intersected(wet));
+  Hatched(p, Ellipse(c, r, r).subtracted(Ellipse(c, r - 4, r - 4)));
   Outline(p, Ellipse(c, r, r));
 }
 

@@ -47,6 +47,8 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     pixmap_ = RenderDiagram(diagram_, background_, ratio);
     pixmapRatio_ = ratio;
   }
+  // A layout may give the canvas more room than the diagram needs.
+  if (width() > diagram_.width || height() > diagram_.height) p.fillRect(rect(), background_);
   p.drawPixmap(0, 0, pixmap_);
 }
 

@@ -2,11 +2,16 @@
 
 #include <QDialog>
 
+#include "app/estimate_limits_form.h"
+#include "app/help_document.h"
 #include "app/main_form.h"
 #include "app/reference_hand_over.h"
+#include "app/splash_form.h"
+#include "app/terms_form.h"
 #include "refdata/fluid_density_form.h"
 #include "refdata/internal_diameter_form.h"
 #include "refdata/pipe_density_form.h"
+#include "refdata/reference_folders.h"
 
 namespace quillfen {
 
@@ -16,17 +21,40 @@ namespace {
 void Shell(QWidget* parent, const char* name) { (new QDialog(parent))->setObjectName(QLatin1String(name)); }
 }  // namespace
 
-AppWindows::AppWindows() : main_(std::make_unique<TQuillfenMainForm>()) {
-  Shell(main_.get(), "Quillfen_SplashForm");
-  Shell(main_.get(), "Quillfen_TermsOfUseForm");
-  fluids_ = new TPipeVolumeFluidDensityForm(main_.get());
-  Shell(main_.get(), "PipeVolumeImagesForm");
-  diameters_ = new TPipeVolumeInternalDiameterForm(main_.get());
-  materials_ = new TPipeVolumePipeDensityForm(main_.get());
-  Shell(main_.get(), "QuillfenEstimateLimitsForm");
-  new ReferenceHandOver(main_->screens(), *fluids_, *materials_, *diameters_);
+QString AppWindows::DefaultProgramFolder() { return ProgramFolder(); }
+
+AppWindows::AppWindows(const QString& programFolder)
+    : programFolder_(programFolder), main_(std::make_unique<TQuillfenMainForm>()) {
+  TQuillfenMainForm* main = main_.get();
+  splash_ = new TQuillfen_SplashForm(main);
+  terms_ = new TQuillfen_TermsOfUseForm(main);
+  fluids_ = new TPipeVolumeFluidDensityForm(main);
+  Shell(main, "PipeVolumeImagesForm");
+  diameters_ = new TPipeVolumeInternalDiameterForm(main);
+  materials_ = new TPipeVolumePipeDensityForm(main);
+  estimateLimits_ = new TQuillfenEstimateLimitsForm(main, programFolder_);
+  new ReferenceHandOver(main->screens(), *fluids_, *materials_, *diameters_);
+
+  QObject::connect(main, &TQuillfenMainForm::splashRequested, main, [this] { SplashTimer1Timer(); });
+  QObject::connect(main, &TQuillfenMainForm::aboutRequested, main, [this] { About1Click(); });
+  QObject::connect(main, &TQuillfenMainForm::helpRequested, main, [this] { Quillfenhelp1Click(); });
+  QObject::connect(main, &TQuillfenMainForm::termsRequested, terms_, &TQuillfen_TermsOfUseForm::Termsofuse1Click);
+  QObject::connect(main, &TQuillfenMainForm::estimateLimitationsRequested, estimateLimits_,
+                   &TQuillfenEstimateLimitsForm::Estimatelimitations1Click);
+  // Queued: the notice waits until the splash has finished closing.
+  QObject::connect(splash_, &TQuillfen_SplashForm::closed, main, [this] { SplashClosed(); }, Qt::QueuedConnection);
 }
 
 AppWindows::~AppWindows() = default;
+
+void AppWindows::SplashTimer1Timer() { splash_->ShowOver(*main_, TQuillfen_SplashForm::kStartUpMilliseconds); }
+
+void AppWindows::About1Click() { splash_->ShowOver(*main_, TQuillfen_SplashForm::kAboutMilliseconds); }
+
+void AppWindows::Quillfenhelp1Click() { OpenHelpDocument(main_.get(), programFolder_); }
+
+void AppWindows::SplashClosed() {
+  if (!estimateLimits_->MarkerExists()) estimateLimits_->ShowModal();
+}
 
 }  // namespace quillfen

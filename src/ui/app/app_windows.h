@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include <QString>
+
 class QDialog;
 
 namespace quillfen {
@@ -12,17 +14,38 @@ namespace quillfen {
 class TPipeVolumeFluidDensityForm;
 class TPipeVolumeInternalDiameterForm;
 class TPipeVolumePipeDensityForm;
+class TQuillfenEstimateLimitsForm;
 class TQuillfenMainForm;
+class TQuillfen_SplashForm;
+class TQuillfen_TermsOfUseForm;
 
 class AppWindows {
  public:
-  AppWindows();
+  // `programFolder` holds the help document and, when it can be written,
+  // the marker of the estimate-limitations notice.
+  explicit AppWindows(const QString& programFolder = DefaultProgramFolder());
   ~AppWindows();
 
   TQuillfenMainForm& main() { return *main_; }
+  TQuillfen_SplashForm& splash() { return *splash_; }
+  TQuillfen_TermsOfUseForm& terms() { return *terms_; }
+  TQuillfenEstimateLimitsForm& estimateLimits() { return *estimateLimits_; }
+
+  // The main window's commands of the auxiliary windows.
+  void SplashTimer1Timer();
+  void About1Click();
+  void Quillfenhelp1Click();
+  // The splash went away: the notice follows unless the user turned it off.
+  void SplashClosed();
+
+  static QString DefaultProgramFolder();
 
  private:
+  QString programFolder_;
   std::unique_ptr<TQuillfenMainForm> main_;
+  TQuillfen_SplashForm* splash_ = nullptr;
+  TQuillfen_TermsOfUseForm* terms_ = nullptr;
+  TQuillfenEstimateLimitsForm* estimateLimits_ = nullptr;
   // Owned by the main window, which closes them with it.
   TPipeVolumeFluidDensityForm* fluids_ = nullptr;
   TPipeVolumeInternalDiameterForm* diameters_ = nullptr;

@@ -41,12 +41,12 @@ TQuillfenEstimateLimitsForm::TQuillfenEstimateLimitsForm(QWidget* parent, const 
   int y = 16;
   int n = 1;
   for (const char* line : kLines) {
-    MakeLabel(this, QStringLiteral("Label%1").arg(n++), QLatin1String(line), QRect(20, y, 436, 18));
+    MakeLabel(this, QStringLiteral("Label%1").arg(n++), QLatin1String(line), QRect(8, y, 456, 18));
     y += 20;
   }
   doNotShowAgain_ = new QCheckBox(QStringLiteral("Do not show this message again"), this);
   doNotShowAgain_->setObjectName(QStringLiteral("DoNotShowAgainCheckBox1"));
-  doNotShowAgain_->setGeometry(20, y + 14, 260, 20);
+  doNotShowAgain_->setGeometry(8, y + 14, 260, 20);
   ok_ = MakeButton(this, QStringLiteral("OKBitBtn1"), QStringLiteral("OK"), QRect(194, 204, 80, 28));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &TQuillfenEstimateLimitsForm::OKBitBtn1Click);

@@ -1,5 +1,6 @@
 #include "app/splash_form.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QCloseEvent>
@@ -113,8 +114,10 @@ void TQuillfen_SplashForm::FormCreate() {
   palette.setColor(QPalette::WindowText, QColor(192, 192, 192));
   version_->setPalette(palette);
   version_->setText(QStringLiteral("Version 1.11"));
-  version_->adjustSize();
-  version_->move(329, 62);
+  // Right-aligned: the label grows to the left of the edge it was laid out to.
+  const int right = 329 + 63;
+  const int width = std::max(63, version_->sizeHint().width());
+  version_->setGeometry(right - width, 62, width, version_->sizeHint().height());
   timer_ = new QTimer(this);
   timer_->setObjectName(QStringLiteral("SplashTimer1"));
   connect(timer_, &QTimer::timeout, this, &TQuillfen_SplashForm::SplashTimer1Timer);

@@ -101,7 +101,9 @@ TEST_F(AuxWindowsTest, StartUpSplashShowsForFiveSecondsOverTheWindowThenTheNotic
   EXPECT_EQ(splash.size(), QSize(400, 399));
   const QRect frame = windows.main().frameGeometry();
   EXPECT_EQ(splash.pos(), QPoint(frame.left() + (frame.width() - 406) / 2, frame.top() + 100));
-  EXPECT_EQ(splash.findChild<QLabel*>(QStringLiteral("VersionLabel"))->text(), QStringLiteral("Version 1.11"));
+  const auto* version = splash.findChild<QLabel*>(QStringLiteral("VersionLabel"));
+  EXPECT_EQ(version->text(), QStringLiteral("Version 1.11"));
+  EXPECT_LE(version->geometry().right(), 400 - 4);
 
   // The timer running out closes it; the notice follows, its box unticked.
   bool ticked = true;
@@ -129,7 +131,9 @@ TEST_F(AuxWindowsTest, TickingTheBoxCreatesTheMarkerAndUntickingDeletesIt) {
   AnswerNotice([](TQuillfenEstimateLimitsForm& notice) {
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("Quillfen - Estimate limitations"));
     EXPECT_EQ(notice.size(), QSize(468, 248));
-    EXPECT_EQ(notice.findChildren<QLabel*>().size(), 7);
+    const auto lines = notice.findChildren<QLabel*>();
+    EXPECT_EQ(lines.size(), 7);
+    for (const QLabel* line : lines) EXPECT_LE(line->sizeHint().width(), line->width()) << line->text().toStdString();
     EXPECT_FALSE(notice.doNotShowAgain()->isChecked());
     notice.doNotShowAgain()->setChecked(true);
     PressOk(notice);

@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
+  windows.CreateAll();
   quillfen::TQuillfenMainForm& window = windows.main();
   if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--names")) {
     QStringList names;

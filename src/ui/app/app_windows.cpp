@@ -27,25 +27,55 @@ AppWindows::AppWindows(const QString& programFolder)
     : programFolder_(programFolder), main_(std::make_unique<TQuillfenMainForm>()) {
   TQuillfenMainForm* main = main_.get();
   splash_ = new TQuillfen_SplashForm(main);
-  terms_ = new TQuillfen_TermsOfUseForm(main);
-  fluids_ = new TPipeVolumeFluidDensityForm(main);
   Shell(main, "PipeVolumeImagesForm");
-  diameters_ = new TPipeVolumeInternalDiameterForm(main);
-  materials_ = new TPipeVolumePipeDensityForm(main);
-  estimateLimits_ = new TQuillfenEstimateLimitsForm(main, programFolder_);
-  new ReferenceHandOver(main->screens(), *fluids_, *materials_, *diameters_);
+  new ReferenceHandOver(main->screens(), [this]() -> TPipeVolumeFluidDensityForm& { return fluids(); },
+                        [this]() -> TPipeVolumePipeDensityForm& { return materials(); },
+                        [this]() -> TPipeVolumeInternalDiameterForm& { return diameters(); });
 
   QObject::connect(main, &TQuillfenMainForm::splashRequested, main, [this] { SplashTimer1Timer(); });
   QObject::connect(main, &TQuillfenMainForm::aboutRequested, main, [this] { About1Click(); });
   QObject::connect(main, &TQuillfenMainForm::helpRequested, main, [this] { Quillfenhelp1Click(); });
-  QObject::connect(main, &TQuillfenMainForm::termsRequested, terms_, &TQuillfen_TermsOfUseForm::Termsofuse1Click);
-  QObject::connect(main, &TQuillfenMainForm::estimateLimitationsRequested, estimateLimits_,
-                   &TQuillfenEstimateLimitsForm::Estimatelimitations1Click);
+  QObject::connect(main, &TQuillfenMainForm::termsRequested, main, [this] { terms().Termsofuse1Click(); });
+  QObject::connect(main, &TQuillfenMainForm::estimateLimitationsRequested, main,
+                   [this] { estimateLimits().Estimatelimitations1Click(); });
   // Queued: the notice waits until the splash has finished closing.
   QObject::connect(splash_, &TQuillfen_SplashForm::closed, main, [this] { SplashClosed(); }, Qt::QueuedConnection);
 }
 
 AppWindows::~AppWindows() = default;
+
+TQuillfen_TermsOfUseForm& AppWindows::terms() {
+  if (!terms_) terms_ = new TQuillfen_TermsOfUseForm(main_.get());
+  return *terms_;
+}
+
+TQuillfenEstimateLimitsForm& AppWindows::estimateLimits() {
+  if (!estimateLimits_) estimateLimits_ = new TQuillfenEstimateLimitsForm(main_.get(), programFolder_);
+  return *estimateLimits_;
+}
+
+TPipeVolumeFluidDensityForm& AppWindows::fluids() {
+  if (!fluids_) fluids_ = new TPipeVolumeFluidDensityForm(main_.get());
+  return *fluids_;
+}
+
+TPipeVolumeInternalDiameterForm& AppWindows::diameters() {
+  if (!diameters_) diameters_ = new TPipeVolumeInternalDiameterForm(main_.get());
+  return *diameters_;
+}
+
+TPipeVolumePipeDensityForm& AppWindows::materials() {
+  if (!materials_) materials_ = new TPipeVolumePipeDensityForm(main_.get());
+  return *materials_;
+}
+
+void AppWindows::CreateAll() {
+  terms();
+  fluids();
+  diameters();
+  materials();
+  estimateLimits();
+}
 
 void AppWindows::SplashTimer1Timer() { splash_->ShowOver(*main_, TQuillfen_SplashForm::kStartUpMilliseconds); }
 
@@ -54,7 +84,7 @@ void AppWindows::About1Click() { splash_->ShowOver(*main_, TQuillfen_SplashForm:
 void AppWindows::Quillfenhelp1Click() { OpenHelpDocument(main_.get(), programFolder_); }
 
 void AppWindows::SplashClosed() {
-  if (!estimateLimits_->MarkerExists()) estimateLimits_->ShowModal();
+  if (!estimateLimits().MarkerExists()) estimateLimits().ShowModal();
 }
 
 }  // namespace quillfen

@@ -1,6 +1,8 @@
 #pragma once
-// Every window of the program, created once at start-up in a fixed order
-// and kept until the program ends.
+// Every window of the program, created once and kept until the program
+// ends. The main window and the splash are made at start-up; the dialogs
+// the first screen does not need are made when first asked for, so that
+// the window appears sooner.
 
 #include <memory>
 #include <vector>
@@ -28,8 +30,13 @@ class AppWindows {
 
   TQuillfenMainForm& main() { return *main_; }
   TQuillfen_SplashForm& splash() { return *splash_; }
-  TQuillfen_TermsOfUseForm& terms() { return *terms_; }
-  TQuillfenEstimateLimitsForm& estimateLimits() { return *estimateLimits_; }
+  TQuillfen_TermsOfUseForm& terms();
+  TQuillfenEstimateLimitsForm& estimateLimits();
+  TPipeVolumeFluidDensityForm& fluids();
+  TPipeVolumeInternalDiameterForm& diameters();
+  TPipeVolumePipeDensityForm& materials();
+  // Makes every window that is still to be made (pictures of all dialogs).
+  void CreateAll();
 
   // The main window's commands of the auxiliary windows.
   void SplashTimer1Timer();

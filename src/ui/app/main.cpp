@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "app/widgets.h"
 
@@ -19,5 +20,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);
   windows.main().show();
+  // For timing the start: end as soon as the window is shown.
+  if (qEnvironmentVariableIsSet("QUIT_AFTER_SHOW")) QTimer::singleShot(0, &app, &QApplication::quit);
   return QApplication::exec();
 }

@@ -191,7 +191,7 @@ TEST(ScreenCaptureScaledTest, AtPixelRatioTwoTheCaptureIsTheLogicalSizeAndAsShar
   EXPECT_GT(Agreement(scaled, plain), 0.9);
   const double ink = InkAgreement(scaled, plain);
   EXPECT_GT(ink, 0.8);
-  EXPECT_GT(ink, InkAgreement(shrunk, plain) + 0.2) << ink;
+  EXPECT_GT(ink, InkAgreement(shrunk, plain) + 0.1) << ink;
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ class TQuillfenMainForm : public QMainWindow {
   static QString Caption();
 
   // One action per command, shared by the menu and the tool strip.
-  enum class Command { Terms, Exit, Help, EstimateLimitations, About };
+  enum class Command { Terms, Exit, Help, EstimateLimitations, About, Count };
   QAction* action(Command command) const;
 
  Q_SIGNALS:
@@ -76,7 +76,7 @@ class TQuillfenMainForm : public QMainWindow {
   UnitSystems* unitSystems_ = nullptr;
   CalculationFiles* files_ = nullptr;
   ScreenCapture* capture_ = nullptr;
-  QAction* actions_[5] = {};
+  QAction* actions_[static_cast<int>(Command::Count)] = {};
   QLabel* filenameLabel_ = nullptr;
   QTimer* splashTimer_ = nullptr;
   QTimer* pipeAngleTimer_ = nullptr;

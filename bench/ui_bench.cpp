@@ -1,9 +1,18 @@
 // Start-up and navigation of the main window, offscreen.
 // Run: QT_QPA_PLATFORM=offscreen build/bin/quillfen_ui_bench
+// The process-start pair times the whole program from start to a shown
+// window against the smallest Qt window with fifteen tabs (this program
+// run with --baseline-window), side by side; no other copy of Quillfen may
+// be running, or the program only hands over to it.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTabWidget>
+#include <QTimer>
 
 #include "app/main_form.h"
 #include "app/two_row_tab_bar.h"
@@ -48,12 +57,56 @@ void BM_RenderDiagram(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(drawing::RenderDiagram(diagram, Qt::white, ratio));
 }
 BENCHMARK(BM_RenderDiagram)->ArgsProduct({{0, 1, 2}, {1, 2}})->Unit(benchmark::kMillisecond);
+// One whole process, started and waited for; both end once their window is shown.
+void RunProcess(benchmark::State& state, const QString& program, const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QUIT_AFTER_SHOW"), QStringLiteral("1"));
+  for (auto _ : state) {
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) {
+      state.SkipWithError("the program did not start and end cleanly");
+      return;
+    }
+  }
+}
+
+void BM_ProcessStartToShownWindow(benchmark::State& state) {
+  RunProcess(state, QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen"), {});
+}
+BENCHMARK(BM_ProcessStartToShownWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+void BM_ProcessStartToShownWindow_MinimalBaseline(benchmark::State& state) {
+  RunProcess(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--baseline-window")});
+}
+BENCHMARK(BM_ProcessStartToShownWindow_MinimalBaseline)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
+
+// The smallest Qt Widgets window with fifteen tabs, for the start-up pair.
+int RunBaselineWindow(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  auto* tabs = new QTabWidget;
+  for (int i = 0; i < 15; ++i) {
+    auto* edit = new QLineEdit(QStringLiteral("100.000"));
+    edit->setAlignment(Qt::AlignRight);
+    tabs->addTab(edit, QStringLiteral("Tab %1").arg(i));
+  }
+  window.setCentralWidget(tabs);
+  window.resize(788, 554);
+  window.show();
+  QTimer::singleShot(0, &app, &QApplication::quit);
+  return QApplication::exec();
+}
 
 }  // namespace
 }  // namespace quillfen
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (argc > 1 && QByteArray(argv[1]) == "--baseline-window") return quillfen::RunBaselineWindow(argc, argv);
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -25,7 +25,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 expected=(
   "bin/quillfen" "bin/quillfen-batch"
-  "$appdir/quillfen" "$appdir/quillfen-batch"
+  "$appdir/quillfen" "$appdir/quillfen-batch" "$appdir/QuillfenHelp.pdf"
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
   "share/mime/packages/$id.xml"

@@ -9,9 +9,11 @@
 #include <QDialog>
 #include <QDir>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "app/app_windows.h"
 #include "app/main_form.h"
+#include "app/splash_form.h"
 #include "refdata/reference_folders.h"
 #include "app/two_row_tab_bar.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char** argv) {
   const QDir out(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("."));
   quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
+  windows.CreateAll();
   quillfen::TQuillfenMainForm& window = windows.main();
   if (argc > 1 && QString::fromLocal8Bit(argv[1]) == QLatin1String("--names")) {
     QStringList names;
@@ -30,6 +33,9 @@ int main(int argc, char** argv) {
     for (const QString& name : names) printf("%s\n", qPrintable(name));
     return 0;
   }
+  // The tour outlasts the start-up splash; the notice after it would wait
+  // for a user.
+  QObject::disconnect(&windows.splash(), &quillfen::TQuillfen_SplashForm::closed, nullptr, nullptr);
   window.show();
   QApplication::processEvents();
   for (int tab = 0; tab < window.tabs().count(); ++tab) {
@@ -56,5 +62,11 @@ int main(int argc, char** argv) {
     dialog->grab().save(out.filePath(dialog->objectName() + QStringLiteral(".png")));
     dialog->hide();
   }
+  quillfen::TQuillfen_SplashForm& splash = windows.splash();
+  splash.ShowOver(window, quillfen::TQuillfen_SplashForm::kAboutMilliseconds);
+  QApplication::processEvents();
+  splash.grab().save(out.filePath(splash.objectName() + QStringLiteral(".png")));
+  splash.timer()->stop();
+  splash.hide();
   return 0;
 }

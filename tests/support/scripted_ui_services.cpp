@@ -8,7 +8,10 @@ namespace quillfen::testing {
 
 ScriptedUiServices::ScriptedUiServices() { SetServices(this); }
 
-ScriptedUiServices::~ScriptedUiServices() { SetServices(nullptr); }
+ScriptedUiServices::~ScriptedUiServices() {
+  SetServices(nullptr);
+  EXPECT_TRUE(printerPages.empty()) << "a print dialog the test expected never opened";
+}
 
 Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString& text,
                                        MessageButtons buttons) {
@@ -52,6 +55,22 @@ QString ScriptedUiServices::ChooseSaveFile(QWidget* parent, const QString& sugge
 
 bool ScriptedUiServices::OpenDocument(const QString& path) {
   openedDocuments.push_back(path);
+  return documentsOpen;
+}
+
+bool ScriptedUiServices::PrintOnePage(QWidget*, const QString& jobName, const PagePainter& paintPage) {
+  if (printerPages.empty()) {
+    ADD_FAILURE() << "unexpected print dialog";
+    return false;
+  }
+  const QSize size = printerPages.front();
+  printerPages.pop_front();
+  if (size.isEmpty()) return false;
+  QImage page(size, QImage::Format_RGB32);
+  page.fill(Qt::white);
+  paintPage(page, size.width() > size.height());
+  printedPages.push_back(page);
+  printJobs.push_back(jobName);
   return true;
 }
 

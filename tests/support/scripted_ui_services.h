@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 
 #include "app/ui_services.h"
@@ -34,6 +36,8 @@ class ScriptedUiServices final : public UiServices {
   QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
                          const QString& filter) override;
   bool OpenDocument(const QString& path) override;
+  void CopyPictureToClipboard(const QImage& picture) override { clipboardPictures.push_back(picture); }
+  bool PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) override;
 
   int beeps = 0;
   std::vector<ShownMessage> messages;
@@ -50,6 +54,16 @@ class ScriptedUiServices final : public UiServices {
   std::deque<QString> files;
   // The folder each file dialog was asked to start in, in order.
   std::vector<QString> fileDialogFolders;
+
+  // False: no program could open a document.
+  bool documentsOpen = true;
+  std::vector<QImage> clipboardPictures;
+  // Answers to print dialogs, in order: the page size in device pixels of
+  // the printer chosen (wider than high = landscape); an empty size cancels.
+  std::deque<QSize> printerPages;
+  // The pages printed and their job names.
+  std::vector<QImage> printedPages;
+  std::vector<QString> printJobs;
 };
 
 }  // namespace quillfen::testing

@@ -1,6 +1,8 @@
 #pragma once
-// Every window of the program, created once at start-up in a fixed order
-// and kept until the program ends.
+// Every window of the program, created once and kept until the program
+// ends. The main window and the splash are made at start-up; the dialogs
+// the first screen does not need are made when first asked for, so that
+// the window appears sooner.
 
 #include <memory>
 #include <vector>
@@ -15,17 +17,43 @@ namespace quillfen {
 class TPipeVolumeFluidDensityForm;
 class TPipeVolumeInternalDiameterForm;
 class TPipeVolumePipeDensityForm;
+class TQuillfenEstimateLimitsForm;
 class TQuillfenMainForm;
+class TQuillfen_SplashForm;
+class TQuillfen_TermsOfUseForm;
 
 class AppWindows {
  public:
-  AppWindows();
+  // `programFolder` holds the help document and, when it can be written,
+  // the marker of the estimate-limitations notice.
+  explicit AppWindows(const QString& programFolder = DefaultProgramFolder());
   ~AppWindows();
 
   TQuillfenMainForm& main() { return *main_; }
+  TQuillfen_SplashForm& splash() { return *splash_; }
+  TQuillfen_TermsOfUseForm& terms();
+  TQuillfenEstimateLimitsForm& estimateLimits();
+  TPipeVolumeFluidDensityForm& fluids();
+  TPipeVolumeInternalDiameterForm& diameters();
+  TPipeVolumePipeDensityForm& materials();
+  // Makes every window that is still to be made (pictures of all dialogs).
+  void CreateAll();
+
+  // The main window's commands of the auxiliary windows.
+  void SplashTimer1Timer();
+  void About1Click();
+  void Quillfenhelp1Click();
+  // The splash went away: the notice follows unless the user turned it off.
+  void SplashClosed();
+
+  static QString DefaultProgramFolder();
 
  private:
+  QString programFolder_;
   std::unique_ptr<TQuillfenMainForm> main_;
+  TQuillfen_SplashForm* splash_ = nullptr;
+  TQuillfen_TermsOfUseForm* terms_ = nullptr;
+  TQuillfenEstimateLimitsForm* estimateLimits_ = nullptr;
   // Owned by the main window, which closes them with it.
   TPipeVolumeFluidDensityForm* fluids_ = nullptr;
   TPipeVolumeInternalDiameterForm* diameters_ = nullptr;

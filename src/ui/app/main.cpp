@@ -30,5 +30,7 @@ int main(int argc, char* argv[]) {
   windows.main().show();
   // The file opens once the window is up.
   QTimer::singleShot(0, &windows.main(), [&windows, file] { quillfen::OpenFileOnItsScreen(windows.main(), file); });
+  // For timing the start: end as soon as the window is shown.
+  if (qEnvironmentVariableIsSet("QUIT_AFTER_SHOW")) QTimer::singleShot(0, &app, &QApplication::quit);
   return QApplication::exec();
 }

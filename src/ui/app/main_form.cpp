@@ -19,6 +19,7 @@
 #include "app/weir_screen_panel.h"
 #include "app/widgets.h"
 #include "documents/calculation_files_ui.h"
+#include "documents/screen_capture.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
@@ -86,6 +87,7 @@ void TQuillfenMainForm::FormCreate() {
   decimalInchTimer_->setSingleShot(true);
   connect(decimalInchTimer_, &QTimer::timeout, this, &TQuillfenMainForm::DecimalInchTimerTimer);
   splashTimer_->setSingleShot(true);
+  connect(splashTimer_, &QTimer::timeout, this, &TQuillfenMainForm::SplashTimer1Timer);
 
   // The window sees these keys before the focused field does.
   auto* f8 = new QShortcut(QKeySequence(Qt::Key_F8), this);
@@ -95,6 +97,7 @@ void TQuillfenMainForm::FormCreate() {
 
   filenameLabel_->clear();
   files_ = new CalculationFiles(this, *controller_, *unitSystems_, *tabs_, *filenameLabel_);
+  capture_ = new ScreenCapture(*this, *controller_);
   RunStartUpInitialisers();
   adjustSize();
   setFixedSize(sizeHint());
@@ -102,47 +105,53 @@ void TQuillfenMainForm::FormCreate() {
     move(screen->availableGeometry().center() - rect().center());
 }
 
+QAction* TQuillfenMainForm::AddAction(QMenu* menu, Command command, const char* name,
+                                      const QString& caption, void (TQuillfenMainForm::*signal)()) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QLatin1String(name));
+  if (signal) connect(action, &QAction::triggered, this, signal);
+  actions_[static_cast<int>(command)] = action;
+  return action;
+}
+
+QAction* TQuillfenMainForm::action(Command command) const { return actions_[static_cast<int>(command)]; }
+
 void TQuillfenMainForm::BuildMenu() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  QAction* terms = file->addAction(QStringLiteral("Terms of use"));
-  terms->setObjectName(QStringLiteral("Termsofuse1"));
-  connect(terms, &QAction::triggered, this, &TQuillfenMainForm::termsRequested);
+  AddAction(file, Command::Terms, "Termsofuse1", QStringLiteral("Terms of use"),
+            &TQuillfenMainForm::termsRequested);
   file->addSeparator();
-  QAction* exit = file->addAction(QStringLiteral("Exit Quillfen"));
-  exit->setObjectName(QStringLiteral("ExitQuillfen1"));
+  QAction* exit = AddAction(file, Command::Exit, "ExitQuillfen1", QStringLiteral("Exit Quillfen"), nullptr);
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-  QAction* manual = help->addAction(QStringLiteral("Quillfen Help"));
-  manual->setObjectName(QStringLiteral("Quillfenhelp1"));
+  QAction* manual = AddAction(help, Command::Help, "Quillfenhelp1", QStringLiteral("Quillfen Help"),
+                              &TQuillfenMainForm::helpRequested);
   manual->setShortcut(QKeySequence(Qt::Key_F1));
-  connect(manual, &QAction::triggered, this, &TQuillfenMainForm::helpRequested);
-  QAction* limits = help->addAction(QStringLiteral("Estimate limitations"));
-  limits->setObjectName(QStringLiteral("Estimatelimitations1"));
-  connect(limits, &QAction::triggered, this, &TQuillfenMainForm::estimateLimitationsRequested);
+  AddAction(help, Command::EstimateLimitations, "Estimatelimitations1", QStringLiteral("Estimate limitations"),
+            &TQuillfenMainForm::estimateLimitationsRequested);
   help->addSeparator();
-  QAction* about = help->addAction(QStringLiteral("About Quillfen"));
-  about->setObjectName(QStringLiteral("About1"));
-  connect(about, &QAction::triggered, this, &TQuillfenMainForm::aboutRequested);
+  AddAction(help, Command::About, "About1", QStringLiteral("About Quillfen"), &TQuillfenMainForm::aboutRequested);
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
 }
 
 void TQuillfenMainForm::BuildToolStrip(QWidget* client) {
   QFrame* strip = MakeFrame(client, QStringLiteral("ToolButtonPanel"), QRect(0, 0, kClientWidth, 28));
+  // Each image triggers its menu command's action and takes its hint from it.
   struct Tool {
     const char* name;
-    const char* hint;
     pictures::Picture picture;
-    void (TQuillfenMainForm::*signal)();
-  } tools[] = {{"TermsImage", "Terms of use", pictures::Picture::Terms, &TQuillfenMainForm::termsRequested},
-               {"HelpImage", "Quillfen Help", pictures::Picture::Help, &TQuillfenMainForm::helpRequested},
-               {"AboutImage", "About Quillfen", pictures::Picture::About, &TQuillfenMainForm::aboutRequested}};
+    Command command;
+  } tools[] = {{"TermsImage", pictures::Picture::Terms, Command::Terms},
+               {"HelpImage", pictures::Picture::Help, Command::Help},
+               {"AboutImage", pictures::Picture::About, Command::About}};
   int x = 6;
   for (const Tool& t : tools) {
     auto* image = new ClickableImage(strip, QLatin1String(t.name), t.picture, 16);
     image->move(x, 6);
-    image->setToolTip(QLatin1String(t.hint));
-    connect(image, &ClickableImage::clicked, this, t.signal);
+    QAction* command = action(t.command);
+    image->setToolTip(command->text());
+    connect(image, &ClickableImage::clicked, command, &QAction::trigger);
     x += 24;
   }
   filenameLabel_ = MakeLabel(strip, QStringLiteral("FilenameLabel"), QString(), QRect(x + 8, 6, kClientWidth - x - 16, 16));
@@ -219,6 +228,11 @@ void TQuillfenMainForm::FormShow() {
   tabs_->move(0, 29);
   controller_->ShowCalculationType(controller_->panelByNumber(1));
   splashTimer_->start(10);
+}
+
+void TQuillfenMainForm::SplashTimer1Timer() {
+  splashTimer_->stop();
+  Q_EMIT splashRequested();
 }
 
 void TQuillfenMainForm::BringToFront() {

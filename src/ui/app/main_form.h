@@ -6,12 +6,15 @@
 
 #include <QMainWindow>
 
+class QAction;
 class QLabel;
+class QMenu;
 class QTimer;
 
 namespace quillfen {
 
 class CalculationFiles;
+class ScreenCapture;
 class ScreenController;
 class SharedResultPanels;
 class TwoRowTabBar;
@@ -29,6 +32,7 @@ class TQuillfenMainForm : public QMainWindow {
   TwoRowTabBar& tabs() { return *tabs_; }
   UnitSystems& unitSystems() { return *unitSystems_; }
   CalculationFiles& files() { return *files_; }
+  ScreenCapture& capture() { return *capture_; }
   QLabel* filenameLabel() const { return filenameLabel_; }
 
   // Restores, raises and activates the window (a second start asked for it).
@@ -36,11 +40,17 @@ class TQuillfenMainForm : public QMainWindow {
 
   static QString Caption();
 
+  // One action per command, shared by the menu and the tool strip.
+  enum class Command { Terms, Exit, Help, EstimateLimitations, About, Count };
+  QAction* action(Command command) const;
+
  Q_SIGNALS:
   void termsRequested();
   void helpRequested();
   void aboutRequested();
   void estimateLimitationsRequested();
+  // The start-up splash is due (10 ms after the first show).
+  void splashRequested();
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -56,12 +66,17 @@ class TQuillfenMainForm : public QMainWindow {
   // F8 (tag 12) and F7 (tag 144): inches to decimal feet, square inches to square feet.
   void DecimalInchKey(int tag);
   void DecimalInchTimerTimer();
+  void SplashTimer1Timer();
+  QAction* AddAction(QMenu* menu, Command command, const char* name, const QString& caption,
+                     void (TQuillfenMainForm::*signal)());
 
   SharedResultPanels* results_ = nullptr;
   TwoRowTabBar* tabs_ = nullptr;
   ScreenController* controller_ = nullptr;
   UnitSystems* unitSystems_ = nullptr;
   CalculationFiles* files_ = nullptr;
+  ScreenCapture* capture_ = nullptr;
+  QAction* actions_[static_cast<int>(Command::Count)] = {};
   QLabel* filenameLabel_ = nullptr;
   QTimer* splashTimer_ = nullptr;
   QTimer* pipeAngleTimer_ = nullptr;

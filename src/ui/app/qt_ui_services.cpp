@@ -1,10 +1,14 @@
 #include "app/qt_ui_services.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QImage>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 namespace quillfen {
@@ -52,6 +56,19 @@ QString QtUiServices::ChooseSaveFile(QWidget* parent, const QString& suggestedPa
 
 bool QtUiServices::OpenDocument(const QString& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtUiServices::CopyPictureToClipboard(const QImage& picture) {
+  QApplication::clipboard()->setImage(picture);
+}
+
+bool QtUiServices::PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(jobName);
+  QPrintDialog dialog(&printer, parent);
+  if (dialog.exec() != QDialog::Accepted) return false;
+  paintPage(printer, printer.pageLayout().orientation() == QPageLayout::Landscape);
+  return true;
 }
 
 }  // namespace quillfen

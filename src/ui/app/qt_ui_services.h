@@ -4,7 +4,8 @@
 
 namespace quillfen {
 
-// The real desktop: QApplication::beep, QMessageBox, QFileDialog, QDesktopServices.
+// The real desktop: QApplication::beep, QMessageBox, QFileDialog, QDesktopServices,
+// the clipboard and QPrintDialog.
 class QtUiServices final : public UiServices {
  public:
   void Beep() override;
@@ -15,6 +16,8 @@ class QtUiServices final : public UiServices {
   QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
                          const QString& filter) override;
   bool OpenDocument(const QString& path) override;
+  void CopyPictureToClipboard(const QImage& picture) override;
+  bool PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) override;
 };
 
 }  // namespace quillfen

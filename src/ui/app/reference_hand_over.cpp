@@ -35,10 +35,11 @@ double ReadText(const QString& text) {
 
 }  // namespace
 
-ReferenceHandOver::ReferenceHandOver(ScreenController& screens, TPipeVolumeFluidDensityForm& fluids,
-                                     TPipeVolumePipeDensityForm& materials,
-                                     TPipeVolumeInternalDiameterForm& diameters)
-    : QObject(&screens), screens_(screens), fluids_(fluids), materials_(materials), diameters_(diameters) {
+ReferenceHandOver::ReferenceHandOver(ScreenController& screens, Provider<TPipeVolumeFluidDensityForm> fluids,
+                                     Provider<TPipeVolumePipeDensityForm> materials,
+                                     Provider<TPipeVolumeInternalDiameterForm> diameters)
+    : QObject(&screens), screens_(screens), fluids_(std::move(fluids)), materials_(std::move(materials)),
+      diameters_(std::move(diameters)) {
   for (ScreenPanel* panel : screens_.panels()) {
     connect(panel, &ScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
     connect(panel, &ScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
@@ -48,24 +49,27 @@ ReferenceHandOver::ReferenceHandOver(ScreenController& screens, TPipeVolumeFluid
 }
 
 void ReferenceHandOver::FluidDataBitBtn1Click(ScreenPanel* panel) {
-  if (!fluids_.Choose() || screens_.CurrentScreenIndex() > 12) return;
-  SetText(panel, Role::FluidName, " " + fluids_.FluidName() + " " + fluids_.Temperature());
-  WriteDensity(panel, Role::FluidDensity, ReadText(fluids_.DensityText()) * 1000);
+  TPipeVolumeFluidDensityForm& fluids = fluids_();
+  if (!fluids.Choose() || screens_.CurrentScreenIndex() > 12) return;
+  SetText(panel, Role::FluidName, " " + fluids.FluidName() + " " + fluids.Temperature());
+  WriteDensity(panel, Role::FluidDensity, ReadText(fluids.DensityText()) * 1000);
 }
 
 void ReferenceHandOver::MaterialWeightBitBtn1Click(ScreenPanel* panel) {
-  if (!materials_.Choose() || screens_.CurrentScreenIndex() > 12) return;
-  SetText(panel, Role::MaterialName, " " + materials_.MaterialName());
-  SetText(panel, Role::ExpansionMaterial, " " + materials_.MaterialName());
-  WriteDensity(panel, Role::MaterialDensity, ReadText(materials_.DensityKgM3Text()));
-  SetText(panel, Role::ExpansionCoefficient, materials_.ExpansionText());
+  TPipeVolumePipeDensityForm& materials = materials_();
+  if (!materials.Choose() || screens_.CurrentScreenIndex() > 12) return;
+  SetText(panel, Role::MaterialName, " " + materials.MaterialName());
+  SetText(panel, Role::ExpansionMaterial, " " + materials.MaterialName());
+  WriteDensity(panel, Role::MaterialDensity, ReadText(materials.DensityKgM3Text()));
+  SetText(panel, Role::ExpansionCoefficient, materials.ExpansionText());
   screens_.ShowCalculationType(panel);
 }
 
 void ReferenceHandOver::ID_HelperBitBtn1Click(ScreenPanel* panel) {
-  if (!diameters_.Choose() || screens_.CurrentScreenIndex() > 1) return;
-  SetText(panel, Role::Diameter, " " + diameters_.InternalDiameterText());
-  SetText(panel, Role::OuterDiameter, diameters_.ExternalDiameterText());
+  TPipeVolumeInternalDiameterForm& diameters = diameters_();
+  if (!diameters.Choose() || screens_.CurrentScreenIndex() > 1) return;
+  SetText(panel, Role::Diameter, " " + diameters.InternalDiameterText());
+  SetText(panel, Role::OuterDiameter, diameters.ExternalDiameterText());
   if (!panel->isMetric()) {
     ConvertEntryField(panel->control(Role::Diameter), units::kMillimetresToInches, 3);
     ConvertEntryField(panel->control(Role::OuterDiameter), units::kMillimetresToInches, 3);

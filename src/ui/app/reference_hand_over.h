@@ -2,6 +2,8 @@
 // The screens' buttons that open the reference dialogs, and the hand-over
 // of the chosen entry into the screen's fields in the screen's units.
 
+#include <functional>
+
 #include <QObject>
 
 namespace quillfen {
@@ -16,8 +18,13 @@ class ReferenceHandOver : public QObject {
   Q_OBJECT
 
  public:
-  ReferenceHandOver(ScreenController& screens, TPipeVolumeFluidDensityForm& fluids,
-                    TPipeVolumePipeDensityForm& materials, TPipeVolumeInternalDiameterForm& diameters);
+  // Each dialog is asked for when a button needs it, so that whoever owns
+  // the dialogs may create them then.
+  template <typename Form>
+  using Provider = std::function<Form&()>;
+  ReferenceHandOver(ScreenController& screens, Provider<TPipeVolumeFluidDensityForm> fluids,
+                    Provider<TPipeVolumePipeDensityForm> materials,
+                    Provider<TPipeVolumeInternalDiameterForm> diameters);
 
   void FluidDataBitBtn1Click(ScreenPanel* panel);
   void MaterialWeightBitBtn1Click(ScreenPanel* panel);
@@ -25,9 +32,9 @@ class ReferenceHandOver : public QObject {
 
  private:
   ScreenController& screens_;
-  TPipeVolumeFluidDensityForm& fluids_;
-  TPipeVolumePipeDensityForm& materials_;
-  TPipeVolumeInternalDiameterForm& diameters_;
+  Provider<TPipeVolumeFluidDensityForm> fluids_;
+  Provider<TPipeVolumePipeDensityForm> materials_;
+  Provider<TPipeVolumeInternalDiameterForm> diameters_;
 };
 
 }  // namespace quillfen

@@ -1,5 +1,8 @@
 #include "app/screen_panel.h"
 
+#include <map>
+
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -84,6 +87,18 @@ ScreenPanel::ScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& res
   for (const FieldSpec& field : spec.fields) buildRow(field);
 }
 
+namespace {
+// The style looks each icon up in the desktop's icon theme, which is slow;
+// twelve panels share one lookup per kind. Kept for the whole run (never
+// destroyed, so no icon outlives the application object at exit).
+QIcon DocumentIcon(QStyle::StandardPixmap kind) {
+  static auto* icons = new std::map<QStyle::StandardPixmap, QIcon>;
+  auto found = icons->find(kind);
+  if (found == icons->end()) found = icons->emplace(kind, QApplication::style()->standardIcon(kind)).first;
+  return found->second;
+}
+}  // namespace
+
 QColor ScreenPanel::colour() const { return FromBgr(spec_.colour); }
 
 void ScreenPanel::buildCommonControls() {
@@ -116,7 +131,7 @@ void ScreenPanel::buildCommonControls() {
     int x = 350;
     for (const Doc& d : docs) {
       QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 12, 28, 28));
-      b->setIcon(style()->standardIcon(d.icon));
+      b->setIcon(DocumentIcon(d.icon));
       b->setToolTip(QLatin1String(d.hint));
       b->setFocusPolicy(Qt::TabFocus);
       connect(b, &QPushButton::clicked, this, [this, b] { Q_EMIT documentButtonClicked(b->objectName()); });

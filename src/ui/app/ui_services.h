@@ -1,14 +1,18 @@
 #pragma once
 // The one seam between the screens and everything that blocks or makes a
 // noise: the beep, message boxes, modal dialogs, file and print dialogs and
-// opening documents. The program installs the Qt implementation; tests
+// opening documents, the clipboard and the printer. The program installs the Qt implementation; tests
 // install a scripted one that records what was shown and answers by script.
+
+#include <functional>
 
 #include <QString>
 
 #include "app/outcome.h"
 
 class QDialog;
+class QImage;
+class QPaintDevice;
 class QWidget;
 
 namespace quillfen {
@@ -31,6 +35,13 @@ class UiServices {
                                  const QString& filter) = 0;
   // Opens a document in the program the desktop associates with it.
   virtual bool OpenDocument(const QString& path) = 0;
+  // Puts a picture on the clipboard.
+  virtual void CopyPictureToClipboard(const QImage& picture) = 0;
+  // Draws one page of a print job, in the page's device pixels.
+  using PagePainter = std::function<void(QPaintDevice& page, bool landscape)>;
+  // The print dialog, then a job named `jobName` with the one page that
+  // `paintPage` draws; false, with nothing printed, when the user cancelled.
+  virtual bool PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) = 0;
 };
 
 // The services in force: the Qt ones unless a test installed others.

@@ -39,6 +39,8 @@ class BatchServices final : public UiServices {
   QString ChooseOpenFile(QWidget*, const QString&, const QString&) override { return {}; }
   QString ChooseSaveFile(QWidget*, const QString&, const QString&) override { return {}; }
   bool OpenDocument(const QString&) override { return false; }
+  void CopyPictureToClipboard(const QImage&) override {}
+  bool PrintOnePage(QWidget*, const QString&, const PagePainter&) override { return false; }
 
   struct Shown {
     MessageIcon icon;

@@ -1,0 +1,198 @@
+#include "documents/screen_capture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPainter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_form.h"
+#include "documents/print_geometry.h"
+#include "entry/locale_settings.h"
+#include "support/scripted_ui_services.h"
+#include "support/window_helpers.h"
+
+namespace quillfen {
+namespace {
+
+constexpr QRgb kPaleYellow = qRgb(0xFF, 0xFF, 0xE1);
+
+class ScreenCaptureTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  void Click(const char* button) { testing::FindNamed<QPushButton>(window, button)->click(); }
+  QImage Capture() { return CaptureWidget(*window.centralWidget()); }
+
+  testing::ScriptedUiServices services;
+  TQuillfenMainForm window;
+};
+
+// The share of pixels two pictures have in common.
+double Agreement(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return 0;
+  qint64 same = 0;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) same += a.pixel(x, y) == b.pixel(x, y);
+  return double(same) / (qint64(a.width()) * a.height());
+}
+
+// Of the dark pixels of `reference` (text and lines), the share that are
+// dark in `other` too: blurring turns them grey.
+double InkAgreement(const QImage& other, const QImage& reference) {
+  if (other.size() != reference.size()) return 0;
+  qint64 ink = 0, same = 0;
+  for (int y = 0; y < reference.height(); ++y)
+    for (int x = 0; x < reference.width(); ++x) {
+      if (qGray(reference.pixel(x, y)) >= 96) continue;
+      ++ink;
+      same += qGray(other.pixel(x, y)) < 96;
+    }
+  return ink ? double(same) / ink : 0;
+}
+
+TEST_F(ScreenCaptureTest, ClipboardPictureIsThePanelWidthAndHeightPlus104UnderAYellowBand) {
+  Click("CopyScreenToClipboardBitBtn1");
+  ASSERT_EQ(services.clipboardPictures.size(), 1u);
+  const QImage picture = services.clipboardPictures[0];
+  EXPECT_EQ(picture.size(), QSize(788, 485 + 104));
+
+  // The band: yellow above the window picture, with dark header text in it.
+  int inked = 0;
+  for (int y = 0; y < 25; ++y)
+    for (int x = 0; x < picture.width(); ++x) {
+      const QRgb pixel = picture.pixel(x, y);
+      if (y < 4) {
+        EXPECT_EQ(pixel, kPaleYellow) << x << "," << y;
+      }
+      if (qGray(pixel) < 100) ++inked;
+    }
+  EXPECT_GT(inked, 50);
+  EXPECT_EQ(picture.pixel(787, 20), kPaleYellow);
+
+  // From y 25 down, the client area pixel for pixel.
+  const QImage capture = Capture();
+  const QImage placed = picture.copy(0, 25, 788, capture.height());
+  EXPECT_GT(Agreement(placed, capture), 0.995);
+}
+
+TEST_F(ScreenCaptureTest, TheManningCalculatorHasNoCopyButton) {
+  EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("CopyScreenToClipboardBitBtn15")));
+  EXPECT_FALSE(window.findChild<QPushButton*>(QStringLiteral("PrintBitBtn15")));
+}
+
+TEST_F(ScreenCaptureTest, ACancelledPrintDialogPrintsNothing) {
+  services.printerPages.push_back(QSize());
+  Click("PrintBitBtn1");
+  EXPECT_TRUE(services.printedPages.empty());
+}
+
+// The page's picture stands where the placement says, the header above it.
+void ExpectPlacedOnPage(const QImage& page, const QImage& capture, bool landscape) {
+  const PrintPlacement place = PlacePrintedPicture(page.width(), page.height(), landscape, capture.width(), capture.height());
+  ASSERT_GT(place.width, 0);
+  // Bounding box of everything below the header's gap.
+  QRect drawn;
+  for (int y = place.pictureTop; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (page.pixel(x, y) != qRgb(255, 255, 255)) drawn |= QRect(x, y, 1, 1);
+  EXPECT_EQ(drawn, QRect(place.left, place.pictureTop, place.width, place.height));
+  // The header's ink starts at the picture's left edge (after its three
+  // blanks), at the top edge.
+  QRect header;
+  for (int y = 0; y < place.pictureTop; ++y)
+    for (int x = 0; x < page.width(); ++x)
+      if (qGray(page.pixel(x, y)) < 128) header |= QRect(x, y, 1, 1);
+  ASSERT_FALSE(header.isEmpty());
+  EXPECT_GE(header.top(), place.headerTop);
+  EXPECT_GE(header.left(), place.left);
+  EXPECT_LE(header.left() - place.left, 20);
+  // Source pixels are copied, not blended: the page's picture holds only
+  // colours of the capture.
+  QSet<QRgb> colours;
+  for (int y = 0; y < capture.height(); ++y)
+    for (int x = 0; x < capture.width(); ++x) colours.insert(capture.pixel(x, y));
+  for (int y = place.pictureTop; y < place.pictureTop + place.height; y += 7)
+    for (int x = place.left; x < place.left + place.width; x += 7)
+      ASSERT_TRUE(colours.contains(page.pixel(x, y))) << x << "," << y;
+}
+
+TEST_F(ScreenCaptureTest, PrintedPageHoldsTheWindowScaledAndCentredInEitherOrientation) {
+  services.printerPages.push_back(QSize(1240, 1754));
+  services.printerPages.push_back(QSize(1754, 1240));
+  Click("PrintBitBtn1");
+  Click("PrintBitBtn1");
+  ASSERT_EQ(services.printedPages.size(), 2u);
+  EXPECT_EQ(services.printJobs[0], window.windowTitle());
+  const QImage capture = Capture();
+  ExpectPlacedOnPage(services.printedPages[0], capture, false);
+  ExpectPlacedOnPage(services.printedPages[1], capture, true);
+}
+
+TEST(CaptureHeaderTest, CaptionThenTheDayInTheLocalesShortDate) {
+  const QDate day(2026, 12, 1);
+  LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(CaptureHeader(QStringLiteral("Quillfen"), day), QStringLiteral("   Quillfen               12/1/26"));
+  LocaleSettings::Set(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(CaptureHeader(QStringLiteral("Quillfen"), day), QStringLiteral("   Quillfen               01.12.26"));
+  LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  // Without a day: today's.
+  EXPECT_TRUE(CaptureHeader(QStringLiteral("Q")).endsWith(
+      LocaleSettings::Current().toString(QDate::currentDate(), QLocale::ShortFormat)));
+}
+
+// Run in a child process at a scale factor of 2 by the test below: saves
+// the capture of a freshly shown window where it is told.
+TEST(ScreenCaptureScaledTest, SavesACaptureWhenAskedByTheParentTest) {
+  const QString out = qEnvironmentVariable("QUILLFEN_CAPTURE_OUT");
+  if (out.isEmpty()) GTEST_SKIP() << "runs only as the child of the scale-factor test";
+  TQuillfenMainForm window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.devicePixelRatio(), 2.0);
+  ASSERT_TRUE(CaptureWidget(*window.centralWidget()).save(out));
+  // For contrast: the sharper grab scaled down to the same size.
+  const QPixmap grab = window.centralWidget()->grab();
+  ASSERT_TRUE(grab.toImage()
+                  .scaled(window.centralWidget()->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                  .save(out + QStringLiteral(".scaled.png")));
+}
+
+TEST(ScreenCaptureScaledTest, AtPixelRatioTwoTheCaptureIsTheLogicalSizeAndAsSharpAsAtOne) {
+  if (!qEnvironmentVariableIsEmpty("QUILLFEN_CAPTURE_OUT")) GTEST_SKIP();
+  QTemporaryDir folder;
+  const QString out = folder.filePath(QStringLiteral("scaled.png"));
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  environment.insert(QStringLiteral("QUILLFEN_CAPTURE_OUT"), out);
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=ScreenCaptureScaledTest.SavesACaptureWhenAskedByTheParentTest")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  ASSERT_EQ(child.exitCode(), 0) << child.readAll().toStdString();
+
+  const QImage scaled = QImage(out).convertToFormat(QImage::Format_RGB32);
+  const QImage shrunk = QImage(out + QStringLiteral(".scaled.png")).convertToFormat(QImage::Format_RGB32);
+  TQuillfenMainForm window;
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const QImage plain = CaptureWidget(*window.centralWidget());
+  EXPECT_EQ(scaled.size(), QSize(788, 554));
+  // Drawn at its own size, not scaled down: nearly the same pixels as at
+  // ratio 1 (icons and frame edges differ a little), and text as crisp,
+  // which a scaled-down grab's is not.
+  EXPECT_GT(Agreement(scaled, plain), 0.9);
+  const double ink = InkAgreement(scaled, plain);
+  EXPECT_GT(ink, 0.8);
+  EXPECT_GT(ink, InkAgreement(shrunk, plain) + 0.1) << ink;
+}
+
+}  // namespace
+}  // namespace quillfen

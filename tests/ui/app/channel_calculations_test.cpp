@@ -151,6 +151,10 @@ class BrieflyModalMessages final : public UiServices {
     return script_.ChooseSaveFile(parent, suggested, filter);
   }
   bool OpenDocument(const QString& path) override { return script_.OpenDocument(path); }
+  void CopyPictureToClipboard(const QImage& picture) override { script_.CopyPictureToClipboard(picture); }
+  bool PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) override {
+    return script_.PrintOnePage(parent, jobName, paintPage);
+  }
 
  private:
   testing::ScriptedUiServices& script_;

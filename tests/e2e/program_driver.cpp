@@ -1,0 +1,204 @@
+#include "e2e/program_driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include "app/main_form.h"
+#include "e2e/x_session.h"
+
+namespace quillfen::e2e {
+
+namespace {
+
+struct Layout {
+  std::map<QString, QPoint> centres;
+  int roughnessIndex = -1;
+};
+
+// The same main window, laid out but never put on the screen, and gone
+// before any event is processed (so no timer of it ever runs here).
+Layout LearnLayout() {
+  Layout layout;
+  TQuillfenMainForm window;
+  window.setAttribute(Qt::WA_DontShowOnScreen);
+  window.show();
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    if (widget->objectName().isEmpty() || !widget->isVisibleTo(&window)) continue;
+    layout.centres[widget->objectName()] = widget->mapTo(&window, widget->rect().center());
+  }
+  if (auto* list = window.findChild<QComboBox*>(QStringLiteral("ManningFactorComboBox1")))
+    layout.roughnessIndex = list->currentIndex();
+  return layout;
+}
+
+const Layout& TheLayout() {
+  static const Layout layout = LearnLayout();
+  return layout;
+}
+
+void Pause(int ms) {
+  const QDeadlineTimer deadline(ms);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QThread::msleep(10);
+  }
+}
+
+}  // namespace
+
+const std::map<QString, QPoint>& ControlCentres() { return TheLayout().centres; }
+int StartRoughnessIndex() { return TheLayout().roughnessIndex; }
+
+ProgramFolders::ProgramFolders() = default;
+
+QProcessEnvironment ProgramEnvironment(const ProgramFolders& folders) {
+  QProcessEnvironment env = SessionEnvironment();
+  env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+  env.insert(QStringLiteral("LANG"), QStringLiteral("en_GB.UTF-8"));
+  // A copy of the program the user runs never sees these copies, and the
+  // file dialog's remembered folders stay out of the user's settings.
+  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folders.runtime());
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), folders.config());
+  return env;
+}
+
+ProgramUnderTest::ProgramUnderTest(const ProgramFolders& folders) : folders_(folders) {
+  DieWithParent(process_);
+  process_.setProcessEnvironment(ProgramEnvironment(folders));
+  process_.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen"));
+  process_.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+ProgramUnderTest::~ProgramUnderTest() {
+  if (process_.state() == QProcess::NotRunning) return;
+  process_.kill();
+  process_.waitForFinished(5000);
+}
+
+bool ProgramUnderTest::Start(bool expectWindow) {
+  process_.start();
+  if (!process_.waitForStarted(10000)) return false;
+  if (!expectWindow) return true;
+  window_ = FindWindows({QStringLiteral("--pid"), QString::number(process_.processId()), QStringLiteral("--name"),
+                         QStringLiteral("^Quillfen {7}")},
+                        30000)
+                .value(0);
+  if (window_.isEmpty()) return false;
+  // Let a splash or notice that follows the first show come up, then close it.
+  Pause(300);
+  DismissOtherWindows();
+  return !window_.isEmpty();
+}
+
+QStringList ProgramUnderTest::VisibleWindows() {
+  QStringList windows = FindWindows(
+      {QStringLiteral("--pid"), QString::number(process_.processId()), QStringLiteral("--name"), QStringLiteral(".")}, 0);
+  windows.removeAll(window_);
+  return windows;
+}
+
+void ProgramUnderTest::DismissOtherWindows() {
+  for (int round = 0; round < 3; ++round) {
+    const QStringList others = VisibleWindows();
+    if (others.isEmpty()) return;
+    for (const QString& other : others) {
+      // A dialog closes on Escape; a splash closes on a click.
+      Xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), other, QStringLiteral("key"),
+           QStringLiteral("Escape")});
+      if (WindowGone(other, 1000)) continue;
+      Xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), other, QStringLiteral("20"), QStringLiteral("20"),
+           QStringLiteral("click"), QStringLiteral("1")});
+      WindowGone(other, 2000);
+    }
+  }
+}
+
+bool ProgramUnderTest::ActivateMain() {
+  DismissOtherWindows();
+  return Xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window_}).ok();
+}
+
+bool ProgramUnderTest::Click(const QString& control) {
+  const auto& centres = ControlCentres();
+  const auto at = centres.find(control);
+  if (at == centres.end() || !ActivateMain()) return false;
+  return Xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), window_, QString::number(at->second.x()),
+              QString::number(at->second.y()), QStringLiteral("click"), QStringLiteral("1")})
+      .ok();
+}
+
+QString ProgramUnderTest::CopiedText(const std::function<bool()>& copy) {
+  static int serial = 0;
+  const QString sentinel = QStringLiteral("e2e-clipboard-%1").arg(++serial);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(sentinel);
+  QCoreApplication::processEvents();
+  if (!copy()) return QString();
+  const QDeadlineTimer deadline(10000);
+  while (!deadline.hasExpired()) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    const QString text = clipboard->text();
+    if (text != sentinel) return text;
+    QThread::msleep(30);
+  }
+  return QString();
+}
+
+QString ProgramUnderTest::Read(const QString& field) {
+  return CopiedText([&] {
+    return Click(field) && Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}).ok();
+  });
+}
+
+bool ProgramUnderTest::TypeInto(const QString& field, const QString& text) {
+  // The copy is the sign that the click and its selection were handled, so
+  // that no typed key lands before the field selects its text on entry.
+  const QString before = CopiedText([&] {
+    return Click(field) && Xdo({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}).ok();
+  });
+  if (before.isNull()) return false;
+  return Xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text}).ok();
+}
+
+QString ProgramUnderTest::WaitForWindow(const QString& titlePattern, int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    const QStringList found = FindWindows(
+        {QStringLiteral("--pid"), QString::number(process_.processId()), QStringLiteral("--name"), titlePattern}, 0);
+    for (const QString& id : found)
+      if (id != window_) return id;
+    Pause(100);
+  }
+  return QString();
+}
+
+bool ProgramUnderTest::WindowGone(const QString& id, int timeoutMs) {
+  const QDeadlineTimer deadline(timeoutMs);
+  while (!deadline.hasExpired()) {
+    // Destroyed (xwininfo fails), hidden or minimised all count as gone.
+    const CommandResult info = RunCommand(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, 5000,
+                                          SessionEnvironment());
+    if (info.finished && !info.out.contains(QLatin1String("IsViewable"))) return true;
+    Pause(100);
+  }
+  return false;
+}
+
+bool ProgramUnderTest::Keys(const QString& window, const QStringList& keys) {
+  QStringList arguments{QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("key"),
+                        QStringLiteral("--delay"), QStringLiteral("60")};
+  arguments += keys;
+  return Xdo(arguments).ok();
+}
+
+bool ProgramUnderTest::Type(const QString& window, const QString& text) {
+  return Xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window, QStringLiteral("type"),
+              QStringLiteral("--delay"), QStringLiteral("40"), text})
+      .ok();
+}
+
+}  // namespace quillfen::e2e

@@ -9,11 +9,15 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 
 #include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
+
+// Texts in failure messages as text, not as bytes.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
 #define QUILLFEN_E2E_REQUIRE_SESSION()                                                  \
   do {                                                                                  \

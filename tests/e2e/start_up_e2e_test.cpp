@@ -16,14 +16,29 @@ namespace {
 
 QString ActiveWindow() { return Xdo({QStringLiteral("getactivewindow")}).out.trimmed(); }
 
-TEST(StartUpE2ETest, ASecondStartRestoresAndRaisesTheFirstAndShowsNothing) {
+// Starts a second copy, which must end at once, and waits until the first
+// copy's window is the active one; that window's id, or what is active.
+QString ActiveAfterASecondStart(const ProgramFolders& folders, const QString& expected) {
+  ProgramUnderTest second(folders);
+  EXPECT_TRUE(second.Start(/*expectWindow=*/false));
+  EXPECT_TRUE(second.process().waitForFinished(15000)) << "a second copy kept running";
+  EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.process().exitCode(), 0);
+  QString active = ActiveWindow();
+  for (int attempt = 0; attempt < 100 && active != expected; ++attempt) {
+    QThread::msleep(100);
+    active = ActiveWindow();
+  }
+  return active;
+}
+
+TEST(StartUpE2ETest, ASecondStartRaisesTheFirstEvenWhenMinimisedAndShowsNothing) {
   QUILLFEN_E2E_REQUIRE_SESSION();
   ProgramFolders folders;
   ProgramUnderTest first(folders);
   ASSERT_TRUE(first.Start());
 
-  // Another program's window takes the front and the first copy is
-  // minimised, as a user would leave it.
+  // Another program's window is in front.
   ChildProcess other;
   other.setProcessEnvironment(SessionEnvironment());
   other.start(QStringLiteral("xmessage"), {QStringLiteral("-name"), QStringLiteral("e2e-other"),
@@ -31,24 +46,19 @@ TEST(StartUpE2ETest, ASecondStartRestoresAndRaisesTheFirstAndShowsNothing) {
   ASSERT_TRUE(other.waitForStarted(5000));
   const QString otherId = FindWindows({QStringLiteral("--classname"), QStringLiteral("^e2e-other$")}, 15000).value(0);
   ASSERT_FALSE(otherId.isEmpty());
-  ASSERT_TRUE(Xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otherId}).ok());
+  const auto bringOtherToFront = [&] {
+    return Xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), otherId}).ok() && ActiveWindow() == otherId;
+  };
+
+  ASSERT_TRUE(bringOtherToFront());
+  EXPECT_EQ(ActiveAfterASecondStart(folders, first.window()), first.window()) << "behind another window";
+
+  // Minimised, as a user may leave it.
+  ASSERT_TRUE(bringOtherToFront());
   ASSERT_TRUE(Xdo({QStringLiteral("windowminimize"), QStringLiteral("--sync"), first.window()}).ok());
-  ASSERT_NE(ActiveWindow(), first.window());
+  EXPECT_EQ(ActiveAfterASecondStart(folders, first.window()), first.window()) << "minimised";
 
-  ProgramUnderTest second(folders);
-  ASSERT_TRUE(second.Start(/*expectWindow=*/false));
-  ASSERT_TRUE(second.process().waitForFinished(15000)) << "a second copy kept running";
-  EXPECT_EQ(second.process().exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.process().exitCode(), 0);
-
-  // The first copy's window comes back and to the front.
-  QString active;
-  for (int attempt = 0; attempt < 100 && active != first.window(); ++attempt) {
-    QThread::msleep(100);
-    active = ActiveWindow();
-  }
-  EXPECT_EQ(active, first.window());
-  EXPECT_TRUE(Xdo({QStringLiteral("getwindowname"), active}).out.startsWith(QLatin1String("Quillfen       ")));
+  EXPECT_TRUE(Xdo({QStringLiteral("getwindowname"), first.window()}).out.startsWith(QLatin1String("Quillfen       ")));
   EXPECT_EQ(first.process().state(), QProcess::Running);
 }
 

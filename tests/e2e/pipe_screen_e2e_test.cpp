@@ -92,6 +92,13 @@ TEST_F(PipeScreenE2ETest, ImperialAndBackThroughTheNotice) {
   EXPECT_EQ(program.Read(QStringLiteral("LengthM_RightEdit1")), QStringLiteral("100.000"));
   EXPECT_EQ(program.Read(QStringLiteral("FluidDepthMM_RightEdit1")), QStringLiteral("75.997"));
   EXPECT_FALSE(program.Read(kFlow).isEmpty());
+
+  // Escape answers "Use current values": the numbers stay as typed, and with
+  // the density panels hidden on this layout no message follows.
+  SwitchUnits("ImperialRadioButton1", QStringLiteral("Imperial equivalents"), QStringLiteral("Escape"));
+  EXPECT_TRUE(program.WaitForWindow(QStringLiteral("^Information$"), 1500).isEmpty());
+  EXPECT_EQ(program.Read(QStringLiteral("IDmm_RightEdit1")), QStringLiteral("100.000"));
+  EXPECT_EQ(program.Read(QStringLiteral("LengthM_RightEdit1")), QStringLiteral("100.000"));
 }
 
 struct BatchOutput {

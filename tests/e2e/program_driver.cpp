@@ -106,12 +106,15 @@ void ProgramUnderTest::DismissOtherWindows() {
     const QStringList others = VisibleWindows();
     if (others.isEmpty()) return;
     for (const QString& other : others) {
-      // A dialog closes on Escape; a splash closes on a click.
-      Xdo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), other, QStringLiteral("key"),
-           QStringLiteral("Escape")});
+      // A dialog closes on Escape; a splash closes on a click. A window
+      // without a frame may never count as active, so no waiting for that.
+      Xdo({QStringLiteral("windowactivate"), other}, 5000);
+      Pause(200);
+      Xdo({QStringLiteral("key"), QStringLiteral("Escape")}, 5000);
       if (WindowGone(other, 1000)) continue;
       Xdo({QStringLiteral("mousemove"), QStringLiteral("--window"), other, QStringLiteral("20"), QStringLiteral("20"),
-           QStringLiteral("click"), QStringLiteral("1")});
+           QStringLiteral("click"), QStringLiteral("1")},
+          5000);
       WindowGone(other, 2000);
     }
   }

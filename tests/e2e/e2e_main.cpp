@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
   } else {
     // The tests then skip (or fail, where the run requires them).
     quillfen::e2e::SetSessionDisplay(QString(), session.error());
+    fprintf(stderr, "No X session for the end-to-end tests: %s\n", qPrintable(session.error()));
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   int rc = 1;

@@ -30,7 +30,7 @@ class PipeScreenE2ETest : public ::testing::Test {
  protected:
   void SetUp() override {
     QUILLFEN_E2E_REQUIRE_SESSION();
-    ASSERT_TRUE(program.Start()) << "the main window did not appear";
+    ASSERT_TRUE(program.Start()) << program.failure().toStdString();
   }
 
   // Types a diameter and a depth and presses "Calculate water flow rate".

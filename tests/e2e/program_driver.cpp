@@ -81,13 +81,24 @@ ProgramUnderTest::~ProgramUnderTest() {
 
 bool ProgramUnderTest::Start(bool expectWindow) {
   process_.start();
-  if (!process_.waitForStarted(10000)) return false;
+  if (!process_.waitForStarted(10000)) {
+    failure_ = QStringLiteral("the program did not start: ") + process_.errorString();
+    return false;
+  }
   if (!expectWindow) return true;
   window_ = FindWindows({QStringLiteral("--pid"), QString::number(process_.processId()), QStringLiteral("--name"),
                          QStringLiteral("^Quillfen {7}")},
                         30000)
                 .value(0);
-  if (window_.isEmpty()) return false;
+  if (window_.isEmpty()) {
+    failure_ = QStringLiteral("no main window on display %1; the program %2; windows shown:")
+                   .arg(SessionDisplay(), process_.state() == QProcess::Running
+                                              ? QStringLiteral("runs")
+                                              : QStringLiteral("ended with %1").arg(process_.exitCode()));
+    for (const QString& id : FindWindows({QStringLiteral("--name"), QStringLiteral(".")}, 0))
+      failure_ += QLatin1Char(' ') + id + QLatin1Char('=') + Xdo({QStringLiteral("getwindowname"), id}).out.trimmed();
+    return false;
+  }
   // Let a splash or notice that follows the first show come up, then close it.
   Pause(300);
   DismissOtherWindows();

@@ -61,6 +61,8 @@ class ProgramUnderTest {
   // Starts the program; with `expectWindow`, waits for its main window and
   // closes whatever other window it shows first. False on failure.
   bool Start(bool expectWindow = true);
+  // Why Start failed: the program's state and the windows on the display.
+  const QString& failure() const { return failure_; }
   QProcess& process() { return process_; }
   const QString& window() const { return window_; }
 
@@ -93,6 +95,7 @@ class ProgramUnderTest {
   const ProgramFolders& folders_;
   QProcess process_;
   QString window_;
+  QString failure_;
 };
 
 // The process environment of a started program: the session's display, a

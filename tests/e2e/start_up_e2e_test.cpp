@@ -36,7 +36,7 @@ TEST(StartUpE2ETest, ASecondStartRaisesTheFirstEvenWhenMinimisedAndShowsNothing)
   QUILLFEN_E2E_REQUIRE_SESSION();
   ProgramFolders folders;
   ProgramUnderTest first(folders);
-  ASSERT_TRUE(first.Start());
+  ASSERT_TRUE(first.Start()) << first.failure().toStdString();
 
   // Another program's window is in front.
   ChildProcess other;

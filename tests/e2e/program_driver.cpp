@@ -1,7 +1,6 @@
 #include "e2e/program_driver.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,6 +37,14 @@ Layout LearnLayout() {
 const Layout& TheLayout() {
   static const Layout layout = LearnLayout();
   return layout;
+}
+
+// The clipboard's text as its owner gives it; null when none could be read.
+QString ClipboardText() {
+  const CommandResult read = RunCommand(
+      QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard")}, 5000,
+      SessionEnvironment());
+  return read.ok() ? read.out : QString();
 }
 
 void Pause(int ms) {
@@ -146,18 +153,30 @@ bool ProgramUnderTest::Click(const QString& control) {
 }
 
 QString ProgramUnderTest::CopiedText(const std::function<bool()>& copy) {
+  // A marker held on the clipboard by xclip shows when the program's copy
+  // has arrived (xclip ends when the program takes the clipboard). Fresh
+  // xclip processes read it, so no stale owner time of this process can
+  // make the program's copy look older than the marker.
   static int serial = 0;
-  const QString sentinel = QStringLiteral("e2e-clipboard-%1").arg(++serial);
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->setText(sentinel);
-  QCoreApplication::processEvents();
+  const QString marker = QStringLiteral("e2e-clipboard-%1").arg(++serial);
+  ChildProcess holder;
+  holder.setProcessEnvironment(SessionEnvironment());
+  holder.start(QStringLiteral("xclip"), {QStringLiteral("-quiet"), QStringLiteral("-selection"),
+                                         QStringLiteral("clipboard"), QStringLiteral("-i")});
+  if (!holder.waitForStarted(5000)) return QString();
+  holder.write(marker.toUtf8());
+  holder.closeWriteChannel();
+  QDeadlineTimer deadline(10000);
+  while (ClipboardText() != marker) {
+    if (deadline.hasExpired()) return QString();
+    Pause(20);
+  }
   if (!copy()) return QString();
-  const QDeadlineTimer deadline(10000);
+  deadline.setRemainingTime(10000);
   while (!deadline.hasExpired()) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    const QString text = clipboard->text();
-    if (text != sentinel) return text;
-    QThread::msleep(30);
+    const QString text = ClipboardText();
+    if (!text.isNull() && text != marker) return text;
+    Pause(30);
   }
   return QString();
 }

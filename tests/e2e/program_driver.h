@@ -4,7 +4,7 @@
 // window are not X windows of their own; where a named control sits in the
 // window is learnt from the same main window built in this process (never
 // shown on the screen). A field is read the way a user would take a value
-// away: click, select all, copy, and the clipboard is read from here.
+// away: click, select all, copy; xclip then reads the clipboard.
 
 #include <functional>
 #include <map>

@@ -104,6 +104,16 @@ bool ProgramUnderTest::Start(bool expectWindow) {
                                               : QStringLiteral("ended with %1").arg(process_.exitCode()));
     for (const QString& id : FindWindows({QStringLiteral("--name"), QStringLiteral(".")}, 0))
       failure_ += QLatin1Char(' ') + id + QLatin1Char('=') + Xdo({QStringLiteral("getwindowname"), id}).out.trimmed();
+    failure_ += QStringLiteral("; windows of the program, shown or not:");
+    const CommandResult all = Xdo({QStringLiteral("search"), QStringLiteral("--pid"), QString::number(process_.processId())});
+    for (const QString& id : all.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+      const CommandResult info = RunCommand(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}, 5000, SessionEnvironment());
+      failure_ += QLatin1Char(' ') + id + QLatin1Char('=') + Xdo({QStringLiteral("getwindowname"), id}).out.trimmed() +
+                  QLatin1Char('/') + info.out.section(QStringLiteral("Map State: "), 1, 1).section(QLatin1Char('\n'), 0, 0);
+    }
+    const CommandResult wm = RunCommand(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")},
+                                        5000, SessionEnvironment());
+    failure_ += QStringLiteral("; window manager: ") + wm.out.trimmed();
     return false;
   }
   // Let a splash or notice that follows the first show come up, then close it.

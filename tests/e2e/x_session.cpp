@@ -57,13 +57,27 @@ CommandResult RunCommand(const QString& program, const QStringList& arguments, i
 }
 
 bool XSession::Start() {
-  // Xvfb picks a free display itself and writes its number to the pipe
-  // once it accepts clients.
-  int pipeEnds[2];
-  if (::pipe(pipeEnds) != 0) {
-    error_ = QStringLiteral("no pipe for Xvfb");
-    return false;
+  // Numbers far from the usual :0 and :99, and depending on the process, so
+  // that servers started side by side rarely try the same one. A number
+  // taken already (its lock file, or its socket in the abstract namespace of
+  // another file-system view) makes Xvfb end, and the next one is tried.
+  const int first = 300 + static_cast<int>(::getpid() % 400);
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    const int number = first + attempt * 7;
+    if (StartServer(number)) return StartWindowManager();
+    if (server_.error() == QProcess::FailedToStart) {
+      error_ = QStringLiteral("Xvfb cannot start: ") + server_.errorString();
+      return false;
+    }
   }
+  error_ = QStringLiteral("no free X display found");
+  return false;
+}
+
+bool XSession::StartServer(int number) {
+  // Xvfb writes the display number to the pipe once it accepts clients.
+  int pipeEnds[2];
+  if (::pipe(pipeEnds) != 0) return false;
   const int writeEnd = pipeEnds[1];
   server_.setChildProcessModifier([writeEnd] {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -71,29 +85,32 @@ bool XSession::Start() {
   });
   server_.setStandardOutputFile(QProcess::nullDevice());
   server_.setStandardErrorFile(QProcess::nullDevice());
-  server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QString::number(writeEnd), QStringLiteral("-screen"),
-                                         QStringLiteral("0"), QStringLiteral("1280x1024x24"),
-                                         QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+  server_.start(QStringLiteral("Xvfb"), {QStringLiteral(":%1").arg(number), QStringLiteral("-displayfd"),
+                                         QString::number(writeEnd), QStringLiteral("-screen"), QStringLiteral("0"),
+                                         QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                         QStringLiteral("tcp")});
   const bool started = server_.waitForStarted(5000);
   ::close(writeEnd);
-  QByteArray number;
+  QByteArray written;
   if (started) {
     pollfd readable{pipeEnds[0], POLLIN, 0};
     char buffer[16];
-    while (!number.endsWith('\n') && ::poll(&readable, 1, 20000) > 0) {
+    while (!written.endsWith('\n') && ::poll(&readable, 1, 20000) > 0) {
       const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
-      if (got <= 0) break;
-      number.append(buffer, static_cast<int>(got));
+      if (got <= 0) break;  // the server ended: the number is taken
+      written.append(buffer, static_cast<int>(got));
     }
   }
   ::close(pipeEnds[0]);
-  if (!number.endsWith('\n')) {
-    error_ = started ? QStringLiteral("Xvfb did not come up") : QStringLiteral("Xvfb cannot start: ") + server_.errorString();
-    Stop();
+  if (written.trimmed() != QByteArray::number(number)) {
+    if (server_.state() != QProcess::NotRunning) {
+      server_.kill();
+      server_.waitForFinished(2000);
+    }
     return false;
   }
-  display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
-  return StartWindowManager();
+  display_ = QStringLiteral(":%1").arg(number);
+  return true;
 }
 
 bool XSession::StartWindowManager() {

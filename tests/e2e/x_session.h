@@ -49,6 +49,7 @@ class XSession {
   const QString& error() const { return error_; }
 
  private:
+  bool StartServer(int number);
   bool StartWindowManager();
 
   QProcess server_;

@@ -10,6 +10,9 @@ PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev
           desktop-file-utils appstream)
 # The fuzz step of scripts/test: clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The end-to-end step of scripts/test: a private X server with a window
+# manager, and the tools that click, type and look at windows there.
+E2E_PACKAGES=(xvfb openbox xdotool xclip x11-utils)
 
 as_root() {
   if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi

@@ -49,6 +49,10 @@ QString ScriptedUiServices::ChooseSaveFile(QWidget* parent, const QString& sugge
   return ChooseOpenFile(parent, suggested, filter);
 }
 
+void ScriptedUiServices::MissingField(const QString& objectName) {
+  ADD_FAILURE() << "a calculation wrote to a field the window lacks: " << objectName.toStdString();
+}
+
 bool ScriptedUiServices::OpenDocument(const QString& path) {
   openedDocuments.push_back(path);
   return true;

@@ -34,6 +34,8 @@ class ScriptedUiServices final : public UiServices {
   QString ChooseSaveFile(QWidget* parent, const QString& suggestedPath,
                          const QString& filter) override;
   bool OpenDocument(const QString& path) override;
+  // A calculation wrote to a field the window lacks: the test fails.
+  void MissingField(const QString& objectName) override;
 
   int beeps = 0;
   std::vector<ShownMessage> messages;

@@ -76,7 +76,8 @@ void ChannelScreenPanel::buildExtras() {
   reduce_ = MakeButton(changeAngle_, "AngleDown_SpeedButton" + n, QStringLiteral("Reduce"), QRect(0, 22, 63, 22));
   for (QPushButton* b : {increase_, reduce_}) b->setFocusPolicy(Qt::NoFocus);
 
-  if (number() == 1) {
+  if (FindRole(spec(), Role::OuterDiameter)) {
+    // The pipe's internal diameter comes with a table of pipe sizes.
     diameterHelper_ = MakeButton(this, QStringLiteral("ID_HelperBitBtn1"), QStringLiteral("Pipe sizes..."),
                                  QRect(kExtrasColumn, 0, 90, 23));
     connect(diameterHelper_, &QPushButton::clicked, this, &ChannelScreenPanel::diameterButtonClicked);
@@ -87,21 +88,6 @@ void ChannelScreenPanel::setDepthOffer(const QString& text) {
   useDepthLabel_->setText(text);
   useDepthPanel_->setVisible(!text.isEmpty());
   restack();
-}
-
-bool ChannelScreenPanel::hasScreen(int screen) const {
-  const int part = partFullScreen();
-  return screen == part || ((number() == 1 || number() == 3) && screen == part + 1);
-}
-
-int ChannelScreenPanel::partFullScreen() const {
-  switch (number()) {
-    case 1: return 0;
-    case 3: return 2;
-    case 4: return 4;
-    case 6: return 5;
-    default: return 6;
-  }
 }
 
 QComboBox* ChannelScreenPanel::roughnessList() const {
@@ -148,9 +134,8 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
   for (ResultPanel p : {ResultPanel::Flow, ResultPanel::Depth, ResultPanel::VolumeWeight, ResultPanel::Expansion})
     shared.SetColour(p, colour());
   hideOptionalEntries();
-  const bool pipe = number() == 1;
-  const bool tube = number() == 3;
-  shared.SetMaximumFlowButtons(pipe || tube, pipe, pipe);
+  shared.SetMaximumFlowButtons(spec().maxFlowOnFlowPanel, spec().maxFlowOnDepthPanel,
+                               spec().maxFlowOnDepthPanel);
   shared.SetFroudeVisible(true);
   shared.SetSharedUnitCaptions(isMetric());
   if (!ownScreen) {
@@ -159,7 +144,8 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
   }
 
   shared.ClearResults();
-  const bool full = (pipe || tube) && currentScreen == partFullScreen() + 1;
+  const screens::ScreenSpec* screen = screens::ScreenOf(currentScreen);
+  const bool full = screen && screen->runningFull;
   if (full) {
     shared.SetFroudeVisible(false);
     if (choice() == Choice::Depth) setChoice(Choice::Flow);

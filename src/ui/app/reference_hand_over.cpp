@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/channel_screen_panel.h"
+#include "app/panels.h"
 #include "app/screen_controller.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
@@ -42,7 +42,7 @@ ReferenceHandOver::ReferenceHandOver(ScreenController& screens, TPipeVolumeFluid
   for (ScreenPanel* panel : screens_.panels()) {
     connect(panel, &ScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
     connect(panel, &ScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
-    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel))
+    if (auto* channel = PanelAs<ChannelScreenPanel>(panel))
       connect(channel, &ChannelScreenPanel::diameterButtonClicked, this, [this, panel] { ID_HelperBitBtn1Click(panel); });
   }
 }

@@ -31,6 +31,9 @@ class UiServices {
                                  const QString& filter) = 0;
   // Opens a document in the program the desktop associates with it.
   virtual bool OpenDocument(const QString& path) = 0;
+  // A calculation named a field the window lacks: a fault of the program,
+  // which the tests turn into a failure.
+  virtual void MissingField(const QString& objectName);
 };
 
 // The services in force: the Qt ones unless a test installed others.

@@ -47,8 +47,9 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
       connect(b, &QAbstractButton::clicked, this, &ScreenPanel::calculationTypeClicked);
   if (QFrame* shapes = group(Group::ShapeChoice)) {
     shapes->resize(160, 22);
-    const Role first = number() == 12 ? Role::Frustum : Role::Hopper;
-    const Role second = number() == 12 ? Role::TrueCone : Role::Pyramid;
+    const bool cone = FindRole(spec, Role::Frustum) != nullptr;
+    const Role first = cone ? Role::Frustum : Role::Hopper;
+    const Role second = cone ? Role::TrueCone : Role::Pyramid;
     control(first)->setGeometry(0, 0, 76, 22);
     control(second)->setGeometry(80, 0, 78, 22);
   }
@@ -101,7 +102,7 @@ VesselScreenPanel::Choice VesselScreenPanel::choice() const {
 ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScreen) {
   SharedResultPanels& shared = results();
   shared.HideAll();
-  const QString vessel = number() == 12 ? QStringLiteral("Cone") : number() == 13 ? QStringLiteral("Hopper") : QStringLiteral("Tank");
+  const QString vessel = QString::fromUtf8(spec().vesselWord);
   shared.SetAnnularCaptions(vessel + " material volume", vessel + " weight");
   for (ResultPanel p : {ResultPanel::VolumeWeight, ResultPanel::Expansion, ResultPanel::EmptyTime, ResultPanel::Outlet})
     shared.SetColour(p, colour());

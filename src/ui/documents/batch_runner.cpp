@@ -128,7 +128,7 @@ std::vector<QRadioButton*> Choices(ScreenPanel* panel) {
 void SelectResultUnit(TQuillfenMainForm& window, ScreenPanel* panel, const BatchOptions& options) {
   if (options.resultUnit) {
     QComboBox* list = window.results().flowResultUnits();
-    if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) list = weir->resultUnits();
+    if (QComboBox* own = panel->list(screens::Role::ResultUnit)) list = own;
     if (*options.resultUnit >= 0 && *options.resultUnit < list->count()) list->setCurrentIndex(*options.resultUnit);
   }
   if (options.temperature) {

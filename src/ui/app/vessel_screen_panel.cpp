@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "entry/right_edit.h"
@@ -34,10 +35,11 @@ constexpr Role kRowOrder[] = {Role::Length,     Role::InternalLength, Role::Diam
 VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                      QWidget* parent)
     : ScreenPanel(spec, results, parent) {
+  const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Vessel, type); };
   addCalculationTypes(
-      {{"EmptyTimeRadioButton", "Time taken to empty (approximate)", "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
-       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
-       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+      {{"EmptyTimeRadioButton", caption(Calculation::EmptyTime), "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
+       {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
   buildMaterialAndFluidPanels(224, kCaptionWidth, 60, 140);
   buildOutletPanel();
 

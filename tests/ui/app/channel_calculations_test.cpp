@@ -137,6 +137,7 @@ TEST_F(ChannelCalculationsTest, ManningCalculatorComputesAndSwitchesUnits) {
   units->setCurrentIndex(4);  // m³/min
   services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::Convert); });
   Find<QRadioButton>("ImperialRadioButton15")->click();
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("ConvertToImperialForm")});
   EXPECT_EQ(units->currentText(), QStringLiteral("cu.ft/min"));
   EXPECT_EQ(Find<QLabel>("CrossSectionUnitsLabel15")->text(), QStringLiteral("ft²"));
   EXPECT_EQ(Text("CrossSectionArea_RightEdit15"), QStringLiteral("107.639"));
@@ -145,6 +146,7 @@ TEST_F(ChannelCalculationsTest, ManningCalculatorComputesAndSwitchesUnits) {
   units->setCurrentIndex(4);  // gpm-UK
   services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::UseCurrentValues); });
   Find<QRadioButton>("MetricRadioButton15")->click();
+  EXPECT_EQ(services.shownDialogs.back(), QStringLiteral("ConvertToMetricForm"));
   EXPECT_EQ(units->currentText(), QStringLiteral("litre/min"));
   EXPECT_EQ(Text("CrossSectionArea_RightEdit15"), QStringLiteral("107.639")) << "kept as typed";
 }

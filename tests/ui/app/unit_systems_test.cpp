@@ -183,6 +183,7 @@ TEST(UnitSystemsStartUp, UsEnglishStartsImperialWithImperialValues) {
   // Back to metric, the US spelling shows.
   services.dialogHandlers.push_back([](QDialog&) { return int(Notice::Convert); });
   window.unitSystems().Switch(window.screens().panelByNumber(1), false);
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("ConvertToMetricForm")});
   EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("FlowUnitComboBox1"))->itemText(0), QStringLiteral("liter/sec"));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("InMetres_Label1"))->text(), QStringLiteral("in meters"));
   LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom));

@@ -53,6 +53,15 @@ class UnitSystemsTest : public ::testing::Test {
   QStringList noticesShown;
 };
 
+TEST_F(UnitSystemsTest, SharedResultListOnCubicMetresPerHourKeepsTheHourInImperial) {
+  auto* shared = Find<QComboBox>("WaterFlowrateResultUnitComboBox");
+  shared->setCurrentIndex(5);  // m³/hr
+  ClickUnit("ImperialRadioButton1", Notice::Convert);
+  EXPECT_EQ(shared->count(), 5);
+  EXPECT_EQ(shared->currentText(), QStringLiteral("cu.ft/hr"));
+  EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
+}
+
 TEST_F(UnitSystemsTest, ConvertRoundsEachWayToThreeDecimals) {
   ClickUnit("ImperialRadioButton1", Notice::Convert);
   EXPECT_EQ(noticesShown, QStringList{QStringLiteral("ConvertToImperialForm")});

@@ -25,7 +25,8 @@ void BM_ComputeFlow(benchmark::State& state) {
                       .entries = {.length = 100, .drop = 0.5, .diameter = 100, .width = 600,
                                   .height = 600, .leftBank = 300, .rightBank = 300, .depth = 450}};
   if (screen == kPipePartFull) request.entries.depth = 76;
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeFlow(request));
+  AnsweringQuestions questions;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeFlow(request, questions));
 }
 BENCHMARK(BM_ComputeFlow)->DenseRange(kPipePartFull, kVeeChannel);
 
@@ -36,7 +37,8 @@ void BM_ComputeDepthAtThePipeLimit(benchmark::State& state) {
   const DepthRequest request{.roughnessItem = "0.013  Concrete",
                              .entries = {.length = 100, .drop = 0.5, .diameter = 100},
                              .flowEntry = kGreatestPipeFlowRatio * fullFlow};
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request));
+  AnsweringQuestions questions;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request, questions));
 }
 BENCHMARK(BM_ComputeDepthAtThePipeLimit)->Unit(benchmark::kMicrosecond);
 
@@ -45,7 +47,8 @@ void BM_ComputeDepth(benchmark::State& state) {
   const DepthRequest request{.roughnessItem = "0.013  Concrete",
                              .entries = {.length = 100, .drop = 0.5, .diameter = 100},
                              .flowEntry = 202.942};
-  for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request));
+  AnsweringQuestions questions;
+  for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request, questions));
 }
 BENCHMARK(BM_ComputeDepth)->Unit(benchmark::kMicrosecond);
 

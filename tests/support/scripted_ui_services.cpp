@@ -11,6 +11,10 @@ ScriptedUiServices::ScriptedUiServices() { SetServices(this); }
 ScriptedUiServices::~ScriptedUiServices() {
   SetServices(nullptr);
   EXPECT_TRUE(printerPages.empty()) << "a print dialog the test expected never opened";
+  // What the test expected to be asked but never was.
+  if (!answers.empty()) ADD_FAILURE() << answers.size() << " queued answer(s) left unused";
+  if (!dialogHandlers.empty()) ADD_FAILURE() << dialogHandlers.size() << " dialog handler(s) left unused";
+  if (!files.empty()) ADD_FAILURE() << files.size() << " file name(s) left unused";
 }
 
 Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString& text,
@@ -28,6 +32,7 @@ Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString
 }
 
 int ScriptedUiServices::RunDialog(QDialog& dialog) {
+  shownDialogs.push_back(dialog.objectName());
   if (dialogHandlers.empty()) {
     ADD_FAILURE() << "unexpected dialog: " << dialog.objectName().toStdString();
     return QDialog::Rejected;
@@ -51,6 +56,10 @@ QString ScriptedUiServices::ChooseOpenFile(QWidget*, const QString& folder, cons
 QString ScriptedUiServices::ChooseSaveFile(QWidget* parent, const QString& suggested,
                                            const QString& filter) {
   return ChooseOpenFile(parent, suggested, filter);
+}
+
+void ScriptedUiServices::MissingField(const QString& objectName) {
+  ADD_FAILURE() << "a calculation wrote to a field the window lacks: " << objectName.toStdString();
 }
 
 bool ScriptedUiServices::OpenDocument(const QString& path) {

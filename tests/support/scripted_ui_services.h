@@ -1,7 +1,8 @@
 #pragma once
 // A scripted stand-in for the desktop: records beeps and messages, answers
 // questions and dialogs from a queue the test fills, and fails the test when
-// something is shown that the test did not expect to answer.
+// something is shown that the test did not expect to answer, or when the
+// test ends with an answer, dialog handler or file name left unused.
 
 #include <deque>
 #include <functional>
@@ -38,9 +39,13 @@ class ScriptedUiServices final : public UiServices {
   bool OpenDocument(const QString& path) override;
   void CopyPictureToClipboard(const QImage& picture) override { clipboardPictures.push_back(picture); }
   bool PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) override;
+  // A calculation wrote to a field the window lacks: the test fails.
+  void MissingField(const QString& objectName) override;
 
   int beeps = 0;
   std::vector<ShownMessage> messages;
+  // Object names of the dialogs run, in order.
+  std::vector<QString> shownDialogs;
   std::vector<QString> openedDocuments;
 
   // Answers to questions (Yes/No boxes), in order. An OK box needs none.

@@ -1,10 +1,16 @@
 #pragma once
-// What a screen operation asks the screen to do. Operations are plain
-// functions from entry values to an Outcome; the screen only applies it.
+// What a screen operation hands back to its screen: numbers by result id,
+// entries it rewrites, label texts, labels it shows or hides, the field to
+// focus and whether to beep. Questions asked on the way go through
+// `Questions` (app/questions.h) while the operation runs; the screen only
+// applies the outcome.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "app/result_table.h"
 
 namespace quillfen {
 
@@ -12,54 +18,63 @@ enum class MessageIcon { Warning, Information, Question, Error };
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel, Ignore };
 
-// Entry or result texts by object name.
+// Texts by object name.
 using FieldTexts = std::vector<std::pair<std::string, std::string>>;
 
-struct Outcome {
-  enum class Kind {
-    Results,  // write `results` into the named fields
-    Message,  // show `message` with `buttons`; on Yes write `onYes` into the
-              // entry fields; then focus `focusField` (if any)
-    Beep,     // exclamation beep, nothing shown
-    Silent,   // nothing shown, no sound
-  };
+// A number for a result field in the unit its unit label shows; no number
+// writes "-" (a quantity that does not apply, such as the surface width of a
+// full pipe).
+struct ResultValue {
+  ResultId id;
+  std::optional<double> value;
+  bool operator==(const ResultValue&) const = default;
+};
 
-  Kind kind = Kind::Silent;
-  FieldTexts results;
-  MessageIcon icon = MessageIcon::Warning;
-  MessageButtons buttons = MessageButtons::Ok;
-  std::string message;
-  FieldTexts onYes;
+struct Outcome {
+  // Applied in this order: clear, entries, results, texts, visibility, focus, beep.
+  bool clearResults = false;  // empty the screen's results first
+  FieldTexts entries;         // entry fields rewritten (an answer, an offered value)
+  std::vector<ResultValue> results;
+  FieldTexts texts;           // labels and read-only text fields (notes, names)
+  std::vector<std::pair<std::string, bool>> visibility;  // labels shown (true) or hidden
   std::string focusField;
+  bool beep = false;
 
   static Outcome Silent() { return {}; }
   static Outcome Beep() {
     Outcome out;
-    out.kind = Kind::Beep;
+    out.beep = true;
     return out;
   }
-  static Outcome Warning(std::string text, std::string focus) {
+  static Outcome Focus(std::string field) {
     Outcome out;
-    out.kind = Kind::Message;
-    out.message = std::move(text);
-    out.focusField = std::move(focus);
+    out.focusField = std::move(field);
     return out;
   }
-  static Outcome Question(std::string text, FieldTexts onYes) {
+  static Outcome Entries(FieldTexts entries) {
     Outcome out;
-    out.kind = Kind::Message;
-    out.icon = MessageIcon::Question;
-    out.buttons = MessageButtons::YesNoCancel;
-    out.message = std::move(text);
-    out.onYes = std::move(onYes);
+    out.entries = std::move(entries);
     return out;
   }
 
-  // The text written into a result field, or nullptr when it is not written.
-  const std::string* Result(const std::string& objectName) const {
-    for (const auto& [name, text] : results)
-      if (name == objectName) return &text;
+  Outcome& Set(ResultId id, double value) {
+    results.push_back({id, value});
+    return *this;
+  }
+  Outcome& Dash(ResultId id) {
+    results.push_back({id, std::nullopt});
+    return *this;
+  }
+  // The number of a result; nullptr when the outcome does not write it.
+  const ResultValue* Find(ResultId id) const {
+    for (const ResultValue& r : results)
+      if (r.id == id) return &r;
     return nullptr;
+  }
+  // Nothing to apply at all.
+  bool IsSilent() const {
+    return !clearResults && entries.empty() && results.empty() && texts.empty() &&
+           visibility.empty() && focusField.empty() && !beep;
   }
 };
 

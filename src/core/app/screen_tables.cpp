@@ -229,6 +229,7 @@ constexpr FieldSpec kWeir[] = {
     Entry("Triangular_NotchDepthM_RightEdit14", R::NotchDepth, "Notch depth", U::Metres, "0.800", "2.500", 2, G::TriangularWeirInput),
     Entry("Triangular_WaterDepthMM_RightEdit14", R::WaterHead, "Water head", U::Millimetres, "400.000", "16.000", 4, G::TriangularWeirInput),
     Control("TriangularNotchAngle_RightEdit14", R::NotchAngle, K::Display, G::TriangularWeirInput, "Notch angle", "90°", 3),
+    Control("WaterFlowrateResultUnitComboBox14", R::ResultUnit, K::List, G::Entries, "", nullptr, 0),
 };
 
 constexpr FieldSpec kManningCalculator[] = {
@@ -236,23 +237,45 @@ constexpr FieldSpec kManningCalculator[] = {
     Entry("CrossSectionArea_RightEdit15", R::CrossSectionArea, "Cross-sectional area", U::SquareMetres, "10.000", nullptr, 0),
     Entry("WettedPerimeter_RightEdit15", R::WettedPerimeter, "Wetted periminter", U::PlainMetres, "7.000", nullptr, 0),
     Entry("SlopeRatio_RightEdit15", R::SlopeRatio, "Slope ratio", U::SlopeRatio, "0.00040", nullptr, 0),
+    Control("ManningFactorComboBox15", R::Roughness, K::List, G::Entries, "", nullptr, 0),
+    Control("WaterFlowrateResultUnitComboBox15", R::ResultUnit, K::List, G::Entries, "", nullptr, 0),
 };
 
 // The calculator's fields convert through their own switch, not by code.
+using PK = PanelKind;
 constexpr std::array kPanels = {
-    PanelSpec{1, "PipeCalculationPanel", 0xFFFEEA, kPipe},
-    PanelSpec{3, "RectSectCalculationPanel", 0xCAFABC, kRectTube},
-    PanelSpec{4, "RectChannelCalculationPanel", 0xFFE1E1, kRectChannel},
-    PanelSpec{6, "FlatBottomChannelCalculationPanel", 0xC0FFFF, kFlatBottomChannel},
-    PanelSpec{7, "VeeChannelCalculationPanel", 0xFFF0FF, kVeeChannel},
-    PanelSpec{8, "RectTankCalculationPanel", 0xD2E9FF, kRectTank},
-    PanelSpec{9, "CircularTankCalculationPanel", 0xEAEAFF, kCircularTank},
-    PanelSpec{10, "CylinderTankCalculationPanel", 0xCBF2FE, kCylinder},
-    PanelSpec{11, "SphereCalculationPanel", 0xFFECEC, kSphere},
-    PanelSpec{12, "ConeCalculationPanel", 0xE7FED3, kCone},
-    PanelSpec{13, "HopperCalculationPanel", 0xE1E3FF, kHopper},
-    PanelSpec{14, "WeirCalculationPanel", 0xB3FFD9, kWeir},
-    PanelSpec{15, "ManningCalculatorPanel", 0xB1D8E4, kManningCalculator},
+    PanelSpec{1, "PipeCalculationPanel", 0xFFFEEA, kPipe, PK::Channel, "PipeCalculationDataImage", true, true},
+    PanelSpec{3, "RectSectCalculationPanel", 0xCAFABC, kRectTube, PK::Channel, "RectSectCalculationDataImage", true},
+    PanelSpec{4, "RectChannelCalculationPanel", 0xFFE1E1, kRectChannel, PK::Channel, "RectChannelCalculationDataImage"},
+    PanelSpec{6, "FlatBottomChannelCalculationPanel", 0xC0FFFF, kFlatBottomChannel, PK::Channel, "FlatBottomChannelCalculationDataImage"},
+    PanelSpec{7, "VeeChannelCalculationPanel", 0xFFF0FF, kVeeChannel, PK::Channel, "VeeChannelCalculationDataImage"},
+    PanelSpec{8, "RectTankCalculationPanel", 0xD2E9FF, kRectTank, PK::Vessel, "RectTankCalculationImage", false, false, "Tank"},
+    PanelSpec{9, "CircularTankCalculationPanel", 0xEAEAFF, kCircularTank, PK::Vessel, "CircularTankCalculationImage", false, false, "Tank"},
+    PanelSpec{10, "CylinderTankCalculationPanel", 0xCBF2FE, kCylinder, PK::Vessel, "CylinderTankCalculationImage", false, false, "Tank"},
+    PanelSpec{11, "SphereCalculationPanel", 0xFFECEC, kSphere, PK::Vessel, "SphereCalculationImage", false, false, "Tank"},
+    PanelSpec{12, "ConeCalculationPanel", 0xE7FED3, kCone, PK::Vessel, "ConeCalculationImage", false, false, "Cone"},
+    PanelSpec{13, "HopperCalculationPanel", 0xE1E3FF, kHopper, PK::Vessel, "HopperCalculationImage", false, false, "Hopper"},
+    PanelSpec{14, "WeirCalculationPanel", 0xB3FFD9, kWeir, PK::Weir, "WeirCalculationImage"},
+    PanelSpec{15, "ManningCalculatorPanel", 0xB1D8E4, kManningCalculator, PK::Calculator, nullptr},
+};
+
+// The rectangular channel recomputes only its flow on a change of roughness.
+constexpr ScreenSpec kScreens[] = {
+    {.screen = 0, .caption = "Pipe (part full)", .panel = 1, .roughnessRerunsDepth = true},
+    {.screen = 1, .caption = "Pipe (full)", .panel = 1, .runningFull = true},
+    {.screen = 2, .caption = "Rect. tube (part full)", .panel = 3, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
+    {.screen = 3, .caption = "Rect. tube (full)", .panel = 3, .runningFull = true, .flowButtonRedoesLayout = true},
+    {.screen = 4, .caption = "Rect. channel", .panel = 4, .flowButtonRedoesLayout = true},
+    {.screen = 5, .caption = "Flat bottom channel", .panel = 6, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
+    {.screen = 6, .caption = "Vee channel", .panel = 7, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
+    {.screen = 7, .caption = "Rect. tank", .panel = 8},
+    {.screen = 8, .caption = "Circular tank", .panel = 9},
+    {.screen = 9, .caption = "Cylinder", .panel = 10},
+    {.screen = 10, .caption = "Sphere", .panel = 11},
+    {.screen = 11, .caption = "Cone (frustrum)", .panel = 12},
+    {.screen = 12, .caption = "Rect. hopper", .panel = 13},
+    {.screen = 13, .caption = "Flow from Weirs", .panel = 14},
+    {.screen = 14, .caption = "Manning calculator", .panel = 15},
 };
 
 }  // namespace
@@ -265,10 +288,23 @@ const PanelSpec* PanelByNumber(int number) {
   return nullptr;
 }
 
+std::span<const ScreenSpec> AllScreens() { return kScreens; }
+
+const ScreenSpec* ScreenOf(int screen) {
+  if (screen < 0 || screen >= static_cast<int>(std::size(kScreens))) return nullptr;
+  return &kScreens[screen];
+}
+
+std::vector<int> ScreensOfPanel(int number) {
+  std::vector<int> screens;
+  for (const ScreenSpec& s : kScreens)
+    if (s.panel == number) screens.push_back(s.screen);
+  return screens;
+}
+
 int PanelNumberOfScreen(int screen) {
-  static constexpr int kNumbers[] = {1, 1, 3, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
-  if (screen < 0 || screen >= static_cast<int>(std::size(kNumbers))) return 0;
-  return kNumbers[screen];
+  const ScreenSpec* s = ScreenOf(screen);
+  return s ? s->panel : 0;
 }
 
 const PanelSpec* PanelOfScreen(int screen) { return PanelByNumber(PanelNumberOfScreen(screen)); }

@@ -20,6 +20,7 @@ enum class Role {
   WeirWidth, NotchDepth, NotchAngle, WaterHead, RectWeirWidth, RectWaterHead,
   WeirRectangular, WeirTrapezoidal, WeirTriangular, WeirChannel,
   ManningN, CrossSectionArea, WettedPerimeter, SlopeRatio,
+  ResultUnit,  // the weir's and the calculator's own result-unit lists
 };
 
 enum class Kind {
@@ -56,12 +57,39 @@ struct FieldSpec {
   bool mayBeZero = false;    // left at zero without complaint
 };
 
+// The family of a panel: which panel class shows it and how it lays out.
+enum class PanelKind { Channel, Vessel, Weir, Calculator };
+
 struct PanelSpec {
   int number;                // control suffix: 1, 3, 4, 6 ... 15
   const char* panelName;     // objectName of the screen panel
   unsigned colour;           // 0xBBGGRR
   std::span<const FieldSpec> fields;
+  PanelKind kind;
+  const char* diagram;       // objectName of the diagram; nullptr = none
+  // Channel panels: the "Max. Flow" buttons shown on the flow and on the
+  // depth result panel (the depth panel's picture goes with its button).
+  bool maxFlowOnFlowPanel = false;
+  bool maxFlowOnDepthPanel = false;
+  // Vessel panels: the word of the volume panel's captions ("Tank weight").
+  const char* vesselWord = nullptr;
 };
+
+// One row per screen (tab index 0 to 14).
+struct ScreenSpec {
+  int screen;
+  const char* caption;            // the tab's caption
+  int panel;                      // panel number
+  bool runningFull = false;       // no depth to solve, no Froude number shown
+  bool flowButtonRedoesLayout = false;  // "Calculate water flow rate" lays out first
+  bool roughnessRerunsDepth = false;    // a roughness choice on the depth layout solves again
+};
+
+std::span<const ScreenSpec> AllScreens();
+// nullptr outside 0 to 14.
+const ScreenSpec* ScreenOf(int screen);
+// The screens a panel shows, in tab order.
+std::vector<int> ScreensOfPanel(int number);
 
 // The thirteen screen panels, by panel number (1, 3, 4, 6, 7, 8 ... 15).
 std::span<const PanelSpec> AllPanels();

@@ -24,13 +24,6 @@ bool AllFinite(std::initializer_list<double> values) {
 
 }  // namespace
 
-Outcome WriteFields(FieldTexts texts) {
-  Outcome out;
-  out.kind = Outcome::Kind::Results;
-  out.results = std::move(texts);
-  return out;
-}
-
 const ChannelScreenInfo* ChannelScreenOf(int screen) {
   static constexpr ChannelScreenInfo kScreens[] = {
       {SectionShape::PartFullCircle, kAboveDiameter},
@@ -60,6 +53,18 @@ SectionDimensions DimensionsOf(const ChannelEntries& e) {
           .leftBank = e.leftBank, .rightBank = e.rightBank};
 }
 
+ChannelEntries ChannelEntriesOf(const ScreenSnapshot& s) {
+  using screens::Role;
+  return {.length = s.value(Role::Length),
+          .drop = s.value(Role::Drop),
+          .diameter = s.value(Role::Diameter),
+          .width = s.value(Role::Width),
+          .height = s.value(Role::Height),
+          .leftBank = s.value(Role::LeftBank),
+          .rightBank = s.value(Role::RightBank),
+          .depth = s.value(Role::Depth)};
+}
+
 RoughnessReading ReadRoughness(const std::optional<std::string>& item, char sep) {
   RoughnessReading reading;
   const std::optional<double> n = item ? ReadManningFactor(*item, sep) : std::nullopt;
@@ -74,32 +79,25 @@ double LengthForDisplay(double mm, bool imperial) {
   return imperial ? mm / units::kMillimetresPerInch : mm;
 }
 
-std::optional<FieldTexts> SectionResultTexts(const ResultPanelFields& panel, SectionShape shape,
-                                             const ChannelFlowState& s, bool imp, char sep) {
+bool AddSectionResults(Outcome& out, const SectionResultIds& ids, SectionShape shape,
+                       const ChannelFlowState& s, bool imp) {
   const SectionGeometryResult& g = s.geometry;
   const double width = g.surfaceWidth.value_or(0);
-  if (!AllFinite({g.area, g.perimeter, g.radius, width, s.slope, s.velocity, s.flow}))
-    return std::nullopt;
+  if (!AllFinite({g.area, g.perimeter, g.radius, width, s.slope, s.velocity, s.flow})) return false;
 
-  const double area = imp ? g.area / 25.4 / 25.4 / 144 : g.area / 1000000;
-  FieldTexts texts;
-  const auto write = [&texts](const char* field, std::optional<std::string> text) {
-    if (text) texts.emplace_back(field, std::move(*text));
-  };
   if (IsPartFull(shape)) {
-    write(panel.froude, FroudeText(FroudeNumber(s.velocity, g.area, width), 3, sep));
-    write(panel.surfaceWidth, FormatFieldValue(LengthForDisplay(width, imp), 3, sep));
+    out.Set(ids.froude, FroudeNumber(s.velocity, g.area, width));
+    out.Set(ids.surfaceWidth, LengthForDisplay(width, imp));
   } else if (shape == SectionShape::FullCircle) {
-    write(panel.froude, "-");
-    write(panel.surfaceWidth, "-");
+    out.Dash(ids.froude);
+    out.Dash(ids.surfaceWidth);
   }
-  write(panel.area, FormatFieldValue(area, 6, sep));
-  write(panel.perimeter, FormatFieldValue(LengthForDisplay(g.perimeter, imp), 3, sep));
-  write(panel.velocity,
-        FormatFieldValue(imp ? s.velocity * units::kFeetPerMetre : s.velocity, 3, sep));
-  write(panel.radius, FormatFieldValue(LengthForDisplay(g.radius, imp), 3, sep));
-  write(panel.slope, SlopeText(s.slope, sep));
-  return texts;
+  out.Set(ids.area, imp ? g.area / 25.4 / 25.4 / 144 : g.area / 1000000);
+  out.Set(ids.perimeter, LengthForDisplay(g.perimeter, imp));
+  out.Set(ids.velocity, imp ? s.velocity * units::kFeetPerMetre : s.velocity);
+  out.Set(ids.radius, LengthForDisplay(g.radius, imp));
+  out.Set(ids.slope, s.slope);
+  return true;
 }
 
 }  // namespace quillfen

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/outcome.h"
+#include "app/screen_snapshot.h"
 #include "hydraulics/flow_operations.h"
 #include "hydraulics/manning.h"
 #include "hydraulics/section_geometry.h"
@@ -18,9 +19,6 @@ struct ChannelScreenInfo {
   const char* depthLimitText;   // message when the depth exceeds the section
 };
 
-// An outcome that writes `texts` into the named fields.
-Outcome WriteFields(FieldTexts texts);
-
 // nullptr for a screen that is not one of the seven channel screens.
 const ChannelScreenInfo* ChannelScreenOf(int screen);
 
@@ -28,6 +26,9 @@ const ChannelScreenInfo* ChannelScreenOf(int screen);
 ChannelEntries ToInternalUnits(ChannelEntries entries, bool imperial);
 
 SectionDimensions DimensionsOf(const ChannelEntries& entries);
+
+// The entries of a channel screen's snapshot, as its fields read.
+ChannelEntries ChannelEntriesOf(const ScreenSnapshot& screen);
 
 // n of the selected roughness item. When it cannot be used, `n` is empty
 // and `stop` says what the operation shows instead: a beep when the text
@@ -38,25 +39,34 @@ struct RoughnessReading {
 };
 RoughnessReading ReadRoughness(const std::optional<std::string>& item, char decimalSeparator);
 
-// Object names of one shared result panel.
-struct ResultPanelFields {
-  const char* area;
-  const char* perimeter;
-  const char* radius;
-  const char* velocity;
-  const char* surfaceWidth;
-  const char* froude;
-  const char* slope;
+// The result ids of one shared result panel.
+struct SectionResultIds {
+  ResultId area;
+  ResultId perimeter;
+  ResultId radius;
+  ResultId velocity;
+  ResultId surfaceWidth;
+  ResultId froude;
+  ResultId slope;
 };
+inline constexpr SectionResultIds kFlowPanelIds{ResultId::FlowArea, ResultId::FlowPerimeter,
+                                                ResultId::FlowRadius, ResultId::FlowVelocity,
+                                                ResultId::FlowSurfaceWidth, ResultId::FlowFroude,
+                                                ResultId::FlowSlope};
+inline constexpr SectionResultIds kDepthPanelIds{ResultId::DepthArea, ResultId::DepthPerimeter,
+                                                 ResultId::DepthRadius, ResultId::DepthVelocity,
+                                                 ResultId::DepthSurfaceWidth, ResultId::DepthFroude,
+                                                 ResultId::DepthSlope};
 
 // mm, or inches in the imperial system.
 double LengthForDisplay(double mm, bool imperial);
 
-// The section results every panel shows (all but the flow or the depth
-// itself), in the screen's unit system. Nothing when any number is not
-// finite, so that no field ever shows NaN or infinity.
-std::optional<FieldTexts> SectionResultTexts(const ResultPanelFields& panel, SectionShape shape,
-                                             const ChannelFlowState& state, bool imperial,
-                                             char decimalSeparator);
+// Adds the section results every panel shows (all but the flow or the depth
+// itself) in the screen's unit system: the surface width and the Froude
+// number of a part-full section, "-" for both on a full pipe, neither on a
+// full tube. False (and nothing added) when any number is not finite, so
+// that no field ever shows NaN or infinity.
+bool AddSectionResults(Outcome& outcome, const SectionResultIds& ids, SectionShape shape,
+                       const ChannelFlowState& state, bool imperial);
 
 }  // namespace quillfen

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "app/calculation_table.h"
+#include "app/result_format.h"
 #include "app/screen_tables.h"
 #include "entry/numeric_text.h"
 #include "entry/units.h"
@@ -83,21 +85,15 @@ DepthOutcome ShowDepth(const DepthRequest& request, const ChannelEntries& e, dou
       ChannelFlowAt(shape, DimensionsOf(e), h, n, e.drop, e.length);
   if (!state) return {};
 
-  static constexpr ResultPanelFields kPanel{
-      .area = depth_fields::kArea, .perimeter = depth_fields::kPerimeter,
-      .radius = depth_fields::kRadius, .velocity = depth_fields::kVelocity,
-      .surfaceWidth = depth_fields::kSurfaceWidth, .froude = depth_fields::kFroude,
-      .slope = depth_fields::kSlope};
   const char sep = request.decimalSeparator;
-  std::optional<FieldTexts> texts =
-      SectionResultTexts(kPanel, shape, *state, request.imperial, sep);
-  const std::optional<std::string> depthText =
-      FormatFieldValue(LengthForDisplay(h, request.imperial), 3, sep);
-  if (!texts || !depthText) return {};
-
-  texts->emplace_back(depth_fields::kDepth, *depthText);
-  return {.outcome = WriteFields(std::move(*texts)),
-          .remembered = RememberShown(*depthText, request.imperial, sep)};
+  const double depth = LengthForDisplay(h, request.imperial);
+  // The depth is remembered as the field shows it.
+  const std::optional<std::string> depthText = FormatResult(Result(ResultId::Depth), depth, sep);
+  Outcome out;
+  if (!depthText || !AddSectionResults(out, kDepthPanelIds, shape, *state, request.imperial))
+    return {};
+  out.Set(ResultId::Depth, depth);
+  return {.outcome = std::move(out), .remembered = RememberShown(*depthText, request.imperial, sep)};
 }
 
 }  // namespace
@@ -161,7 +157,7 @@ DepthIteration IterateDepth(const std::function<double(double)>& flowAt, double 
   return {.depth = h, .updates = updates};
 }
 
-DepthOutcome ComputeDepth(const DepthRequest& request) {
+DepthOutcome ComputeDepth(const DepthRequest& request, Questions& questions) {
   const DepthScreen* screen = DepthScreenOf(request.screen);
   if (!screen) return {};
   const RoughnessReading roughness = ReadRoughness(request.roughnessItem, request.decimalSeparator);
@@ -181,13 +177,32 @@ DepthOutcome ComputeDepth(const DepthRequest& request) {
         request.imperial, request.flowUnitIndex, screen->offeredMultiple * qref,
         request.decimalSeparator);
     if (!offered) return {};
-    return WithoutDepth(Outcome::Question(screen->tooHighText, {{FlowEntryFieldName(request.screen), *offered}}));
+    if (!questions.Confirm(screen->tooHighText)) return {};
+    return WithoutDepth(Outcome::Entries({{FlowEntryFieldName(request.screen), *offered}}));
   }
 
   const auto flowAt = [&](double h) { return SectionFlowAt(request.screen, n, e, h); };
   const std::optional<double> h = IterateDepth(flowAt, size / 2, qin).depth;
   if (!h || !(*h > 0)) return {};
   return ShowDepth(request, e, n, *h);
+}
+
+DepthRequest DepthRequestOf(const ScreenSnapshot& s) {
+  return {.screen = s.screen(),
+          .imperial = s.imperial(),
+          .roughnessItem = s.selectedItem(screens::Role::Roughness),
+          .entries = ChannelEntriesOf(s),
+          .flowEntry = s.value(screens::Role::Flow),
+          .flowUnitIndex = s.list(screens::Role::FlowUnit).index,
+          .decimalSeparator = s.decimalSeparator()};
+}
+
+Outcome DepthOperation(const ScreenSnapshot& s, Questions& questions, OperationState& state) {
+  RememberedDepth* remembered = state.depths.ForScreen(s.screen());
+  if (!remembered) return Outcome::Silent();
+  DepthOutcome depth = ComputeDepth(DepthRequestOf(s), questions);
+  if (depth.remembered) *remembered = *depth.remembered;
+  return std::move(depth.outcome);
 }
 
 }  // namespace quillfen

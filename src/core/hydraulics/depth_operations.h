@@ -28,18 +28,6 @@ struct DepthRequest {
   char decimalSeparator = '.';
 };
 
-// Object names of the depth results on the shared depth panel.
-namespace depth_fields {
-inline constexpr const char* kArea = "FluidCrossSection_DepthRightEdit";
-inline constexpr const char* kPerimeter = "WettedPerimeter_DepthRightEdit";
-inline constexpr const char* kRadius = "HydralicRadius_DepthRightEdit";
-inline constexpr const char* kVelocity = "FluidVelocity_DepthRightEdit";
-inline constexpr const char* kSurfaceWidth = "FluidSurfaceWidth_DepthRightEdit";
-inline constexpr const char* kFroude = "FroudeNumber_DepthRightEdit";
-inline constexpr const char* kSlope = "PipeSlope_DepthRightEdit";
-inline constexpr const char* kDepth = "WaterDepthResultRightEdit";
-}  // namespace depth_fields
-
 // The last solved depth of a shape in both unit systems; mm = 0 means none
 // has been solved yet.
 struct RememberedDepth {
@@ -69,7 +57,15 @@ struct DepthOutcome {
 // whether to reduce a flow beyond the section's capacity (on Yes the flow
 // entry is rewritten and nothing is solved), or beeps, or shows nothing. The
 // caller clears the results before applying the outcome.
-DepthOutcome ComputeDepth(const DepthRequest& request);
+DepthOutcome ComputeDepth(const DepthRequest& request, Questions& questions);
+
+// The depth request of a channel screen's snapshot.
+DepthRequest DepthRequestOf(const ScreenSnapshot& screen);
+
+struct OperationState;
+// The depth on a snapshot (calculation table row): solves on the part-full
+// screens and remembers the depth shown in `state`.
+Outcome DepthOperation(const ScreenSnapshot& screen, Questions& questions, OperationState& state);
 
 // The flow entry (`FlowRateLMin_RightEditN`) of a screen with a depth
 // calculation; nullptr for any other screen.

@@ -1,7 +1,8 @@
 #include "hydraulics/flow_operations.h"
 
+#include <cmath>
+
 #include "app/screen_tables.h"
-#include "entry/numeric_text.h"
 #include "hydraulics/channel_screen.h"
 #include "hydraulics/manning.h"
 
@@ -12,7 +13,7 @@ const char* DepthFieldName(int screen) {
   return s && IsPartFull(s->shape) ? screens::FieldName(screen, screens::Role::Depth) : nullptr;
 }
 
-Outcome ComputeFlow(const FlowRequest& request) {
+Outcome ComputeFlow(const FlowRequest& request, Questions& questions) {
   const ChannelScreenInfo* screen = ChannelScreenOf(request.screen);
   if (!screen) return Outcome::Silent();
 
@@ -22,7 +23,10 @@ Outcome ComputeFlow(const FlowRequest& request) {
   const ChannelEntries e = ToInternalUnits(request.entries, request.imperial);
   if (IsPartFull(screen->shape)) {
     const double limit = screen->shape == SectionShape::PartFullCircle ? e.diameter : e.height;
-    if (e.depth > limit) return Outcome::Warning(screen->depthLimitText, DepthFieldName(request.screen));
+    if (e.depth > limit) {
+      questions.Warn(screen->depthLimitText);
+      return Outcome::Focus(DepthFieldName(request.screen));
+    }
     if (screen->shape == SectionShape::PartFullCircle && e.depth <= 0) return Outcome::Silent();
   }
 
@@ -30,22 +34,25 @@ Outcome ComputeFlow(const FlowRequest& request) {
       ChannelFlowAt(screen->shape, DimensionsOf(e), e.depth, *roughness.n, e.drop, e.length);
   if (!state) return Outcome::Silent();
 
-  static constexpr ResultPanelFields kPanel{
-      .area = flow_fields::kArea, .perimeter = flow_fields::kPerimeter,
-      .radius = flow_fields::kRadius, .velocity = flow_fields::kVelocity,
-      .surfaceWidth = flow_fields::kSurfaceWidth, .froude = flow_fields::kFroude,
-      .slope = flow_fields::kSlope};
   // A result that cannot be computed (a zero or negative entry loaded from a
   // file) shows nothing rather than NaN or infinity.
-  std::optional<FieldTexts> texts =
-      SectionResultTexts(kPanel, screen->shape, *state, request.imperial, request.decimalSeparator);
-  const std::optional<std::string> flowText = FormatFieldValue(
-      FlowToDisplayUnit(request.imperial, request.resultUnitIndex, state->flow), 3,
-      request.decimalSeparator);
-  if (!texts || !flowText) return Outcome::Silent();
+  Outcome out;
+  const double flow = FlowToDisplayUnit(request.imperial, request.resultUnitIndex, state->flow);
+  if (!std::isfinite(flow) ||
+      !AddSectionResults(out, kFlowPanelIds, screen->shape, *state, request.imperial))
+    return Outcome::Silent();
+  out.Set(ResultId::Flow, flow);
+  return out;
+}
 
-  texts->emplace_back(flow_fields::kFlow, *flowText);
-  return WriteFields(std::move(*texts));
+Outcome FlowOperation(const ScreenSnapshot& s, Questions& questions, OperationState&) {
+  return ComputeFlow({.screen = s.screen(),
+                      .imperial = s.imperial(),
+                      .roughnessItem = s.selectedItem(screens::Role::Roughness),
+                      .entries = ChannelEntriesOf(s),
+                      .resultUnitIndex = s.resultUnitIndex(),
+                      .decimalSeparator = s.decimalSeparator()},
+                     questions);
 }
 
 }  // namespace quillfen

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/outcome.h"
+#include "app/questions.h"
+#include "app/screen_snapshot.h"
 
 namespace quillfen {
 
@@ -43,23 +45,16 @@ struct FlowRequest {
   char decimalSeparator = '.';
 };
 
-// Object names of the flow results on the shared flow panel.
-namespace flow_fields {
-inline constexpr const char* kArea = "FluidCrossSection_FlowRightEdit";
-inline constexpr const char* kPerimeter = "WettedPerimeter_FlowRightEdit";
-inline constexpr const char* kRadius = "HydralicRadius_FlowRightEdit";
-inline constexpr const char* kVelocity = "FluidVelocity_FlowRightEdit";
-inline constexpr const char* kSurfaceWidth = "FluidSurfaceWidth_FlowRightEdit";
-inline constexpr const char* kFroude = "FroudeNumber_FlowRightEdit";
-inline constexpr const char* kSlope = "PipeSlope_FlowRightEdit";
-inline constexpr const char* kFlow = "WaterFlowrateResult_RightEdit";
-}  // namespace flow_fields
-
 // The depth entry field of a part-full screen (focused when the depth is too large).
 const char* DepthFieldName(int screen);
 
-// Runs the flow calculation of one screen. The caller clears the results
-// before applying the outcome.
-Outcome ComputeFlow(const FlowRequest& request);
+// Runs the flow calculation of one screen: the flow panel's results, or a
+// warning (asked through `questions`) that focuses the depth, or a beep, or
+// nothing. The caller clears the results first.
+Outcome ComputeFlow(const FlowRequest& request, Questions& questions);
+
+struct OperationState;
+// The flow on a snapshot of a channel screen (calculation table row).
+Outcome FlowOperation(const ScreenSnapshot& screen, Questions& questions, OperationState& state);
 
 }  // namespace quillfen

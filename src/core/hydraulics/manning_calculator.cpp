@@ -9,7 +9,10 @@
 
 namespace quillfen {
 
-namespace f = calculator_fields;
+namespace {
+constexpr const char* kAreaField = "CrossSectionArea_RightEdit15";
+constexpr const char* kPerimeterField = "WettedPerimeter_RightEdit15";
+}  // namespace
 
 Outcome CalculateManningCalculatorFlow(const ManningCalculatorRequest& r) {
   if (!(r.n > 0) || !(r.area > 0) || !(r.perimeter > 0) || !(r.slope > 0))
@@ -25,31 +28,33 @@ Outcome CalculateManningCalculatorFlow(const ManningCalculatorRequest& r) {
   const double velocity = (1 / r.n) * std::pow(radius, 0.6666) * std::pow(r.slope, 0.5);
   const double flow = velocity * area * 60 * 1000;  // l/min
 
-  const char sep = r.decimalSeparator;
-  const auto velocityText =
-      FormatFieldValue(r.imperial ? velocity * units::kFeetPerMetre : velocity, 3, sep);
-  const auto radiusText =
-      FormatFieldValue(r.imperial ? radius * kCalculatorFeetPerMetre : radius, 3, sep);
-  const auto flowText =
-      FormatFieldValue(FlowToDisplayUnit(r.imperial, r.resultUnitIndex, flow), 3, sep);
-  if (!velocityText || !radiusText || !flowText) return Outcome::Silent();
-  return WriteFields({{f::kVelocity, *velocityText},
-                      {f::kRadius, *radiusText},
-                      {f::kFlow, *flowText}});
+  const double shownVelocity = r.imperial ? velocity * units::kFeetPerMetre : velocity;
+  const double shownRadius = r.imperial ? radius * kCalculatorFeetPerMetre : radius;
+  const double shownFlow = FlowToDisplayUnit(r.imperial, r.resultUnitIndex, flow);
+  if (!std::isfinite(shownVelocity) || !std::isfinite(shownRadius) || !std::isfinite(shownFlow))
+    return Outcome::Silent();
+  Outcome out;
+  out.Set(ResultId::CalculatorVelocity, shownVelocity)
+      .Set(ResultId::CalculatorRadius, shownRadius)
+      .Set(ResultId::CalculatorFlow, shownFlow);
+  return out;
+}
+
+Outcome ManningCalculatorOperation(const ScreenSnapshot& s, Questions&, OperationState&) {
+  using screens::Role;
+  return CalculateManningCalculatorFlow({.n = s.value(Role::ManningN),
+                                         .area = s.value(Role::CrossSectionArea),
+                                         .perimeter = s.value(Role::WettedPerimeter),
+                                         .slope = s.value(Role::SlopeRatio),
+                                         .imperial = s.imperial(),
+                                         .resultUnitIndex = s.resultUnitIndex(),
+                                         .decimalSeparator = s.decimalSeparator()});
 }
 
 std::optional<std::string> ManningCoefficientText(std::string_view item, char sep) {
   const std::optional<double> n = ReadManningFactor(item, sep);
   if (!n || !(*n > 0)) return std::nullopt;
   return FormatFieldValue(*n, 4, sep);
-}
-
-FieldTexts ManningCalculatorUnitLabels(bool imperial) {
-  return {{"CrossSectionUnitsLabel15", imperial ? "ft²" : "m²"},
-          {"WettedPerimeterUnitsLabel15", imperial ? "ft" : "m"},
-          {"SlopeRatioUnitLabel15", imperial ? "ft / ft" : "m / m"},
-          {"FluidVelocityUnitLabel15", imperial ? "ft/sec" : "m/sec"},
-          {"HydralicRadiusUnitLabel15", imperial ? "ft" : "m"}};
 }
 
 namespace {
@@ -78,8 +83,8 @@ CalculatorUnitSwitch SwitchManningCalculatorUnits(bool toImperial, bool convertE
   const auto areaText = FormatFieldValue(newArea, 3, sep);
   const auto perimeterText = FormatFieldValue(newPerimeter, 3, sep);
   // Entries read from their fields are finite; an overflow keeps the old text.
-  if (areaText) change.entries.emplace_back(f::kArea, *areaText);
-  if (perimeterText) change.entries.emplace_back(f::kPerimeter, *perimeterText);
+  if (areaText) change.entries.emplace_back(kAreaField, *areaText);
+  if (perimeterText) change.entries.emplace_back(kPerimeterField, *perimeterText);
   return change;
 }
 

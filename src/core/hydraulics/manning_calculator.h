@@ -8,18 +8,10 @@
 #include <string_view>
 
 #include "app/outcome.h"
+#include "app/questions.h"
+#include "app/screen_snapshot.h"
 
 namespace quillfen {
-
-namespace calculator_fields {
-inline constexpr const char* kCoefficient = "ManningCoefficient_RightEdit15";
-inline constexpr const char* kArea = "CrossSectionArea_RightEdit15";
-inline constexpr const char* kPerimeter = "WettedPerimeter_RightEdit15";
-inline constexpr const char* kSlope = "SlopeRatio_RightEdit15";
-inline constexpr const char* kRadius = "HydralicRadius_RightEdit15";
-inline constexpr const char* kVelocity = "FluidVelocity_RightEdit15";
-inline constexpr const char* kFlow = "WaterFlowRate_RightEdit15";
-}  // namespace calculator_fields
 
 // The calculator's own feet per metre for areas, perimeters and the radius
 // (the velocity uses the shared 3.2808399).
@@ -40,13 +32,15 @@ struct ManningCalculatorRequest {
 // The caller clears the results first.
 Outcome CalculateManningCalculatorFlow(const ManningCalculatorRequest& request);
 
+struct OperationState;
+// The calculator on a snapshot of its screen (calculation table row).
+Outcome ManningCalculatorOperation(const ScreenSnapshot& screen, Questions& questions,
+                                   OperationState& state);
+
 // A choice in the calculator's roughness list: the coefficient to write into
 // ManningCoefficient_RightEdit15 (4 decimals), or nothing when the item does
 // not read or n is not positive. The results are not recomputed.
 std::optional<std::string> ManningCoefficientText(std::string_view item, char decimalSeparator);
-
-// The captions of the calculator's five unit labels in a unit system.
-FieldTexts ManningCalculatorUnitLabels(bool imperial);
 
 // What a switch of the calculator's unit system changes, once the notice
 // dialog was answered Yes ("Convert") or Ignore ("Use current values"); on

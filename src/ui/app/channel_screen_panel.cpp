@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "entry/locale_settings.h"
@@ -34,11 +35,12 @@ constexpr Role kRowOrder[] = {Role::Roughness, Role::Length, Role::OuterDiameter
 ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                        QWidget* parent)
     : ScreenPanel(spec, results, parent) {
-  choices_ = addCalculationTypes(
-      {{"WaterFlowRateRadioButton", "Water flow rate", "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
-       {"WaterDepthRadioButton", "Water depth", "WaterDepthImage", static_cast<int>(P::WaterDepth)},
-       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
-       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+  const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Channel, type); };
+  addCalculationTypes(
+      {{"WaterFlowRateRadioButton", caption(Calculation::Flow), "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
+       {"WaterDepthRadioButton", caption(Calculation::Depth), "WaterDepthImage", static_cast<int>(P::WaterDepth)},
+       {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
   buildMaterialAndFluidPanels(330, 150, 86, 236);
   buildExtras();
   SetUnitCaptions();
@@ -76,7 +78,8 @@ void ChannelScreenPanel::buildExtras() {
   reduce_ = MakeButton(changeAngle_, "AngleDown_SpeedButton" + n, QStringLiteral("Reduce"), QRect(0, 22, 63, 22));
   for (QPushButton* b : {increase_, reduce_}) b->setFocusPolicy(Qt::NoFocus);
 
-  if (number() == 1) {
+  if (FindRole(spec(), Role::OuterDiameter)) {
+    // The pipe's internal diameter comes with a table of pipe sizes.
     diameterHelper_ = MakeButton(this, QStringLiteral("ID_HelperBitBtn1"), QStringLiteral("Pipe sizes..."),
                                  QRect(kExtrasColumn, 0, 90, 23));
     connect(diameterHelper_, &QPushButton::clicked, this, &ChannelScreenPanel::diameterButtonClicked);
@@ -89,21 +92,6 @@ void ChannelScreenPanel::setDepthOffer(const QString& text) {
   restack();
 }
 
-bool ChannelScreenPanel::hasScreen(int screen) const {
-  const int part = partFullScreen();
-  return screen == part || ((number() == 1 || number() == 3) && screen == part + 1);
-}
-
-int ChannelScreenPanel::partFullScreen() const {
-  switch (number()) {
-    case 1: return 0;
-    case 3: return 2;
-    case 4: return 4;
-    case 6: return 5;
-    default: return 6;
-  }
-}
-
 QComboBox* ChannelScreenPanel::roughnessList() const {
   return qobject_cast<QComboBox*>(control(Role::Roughness));
 }
@@ -112,16 +100,12 @@ QComboBox* ChannelScreenPanel::flowUnitList() const {
   return qobject_cast<QComboBox*>(control(Role::FlowUnit));
 }
 
-ChannelScreenPanel::Choice ChannelScreenPanel::choice() const {
-  for (size_t i = 0; i < choices_.size(); ++i)
-    if (choices_[i]->isChecked()) return static_cast<Choice>(i);
-  return Choice::Flow;
-}
+ChannelScreenPanel::Choice ChannelScreenPanel::choice() const { return static_cast<Choice>(checkedChoice()); }
 
-void ChannelScreenPanel::setChoice(Choice choice) { choices_[static_cast<int>(choice)]->setChecked(true); }
+void ChannelScreenPanel::setChoice(Choice choice) { setCheckedChoice(static_cast<int>(choice)); }
 
 void ChannelScreenPanel::setDepthChoiceEnabled(bool enabled) {
-  choices_[1]->setEnabled(enabled);
+  choiceButton(static_cast<int>(Choice::Depth))->setEnabled(enabled);
   calculationTypePanel()->findChild<QLabel*>("WaterDepthImage" + QString::number(number()))->setVisible(enabled);
 }
 
@@ -148,9 +132,8 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
   for (ResultPanel p : {ResultPanel::Flow, ResultPanel::Depth, ResultPanel::VolumeWeight, ResultPanel::Expansion})
     shared.SetColour(p, colour());
   hideOptionalEntries();
-  const bool pipe = number() == 1;
-  const bool tube = number() == 3;
-  shared.SetMaximumFlowButtons(pipe || tube, pipe, pipe);
+  shared.SetMaximumFlowButtons(spec().maxFlowOnFlowPanel, spec().maxFlowOnDepthPanel,
+                               spec().maxFlowOnDepthPanel);
   shared.SetFroudeVisible(true);
   shared.SetSharedUnitCaptions(isMetric());
   if (!ownScreen) {
@@ -159,7 +142,8 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
   }
 
   shared.ClearResults();
-  const bool full = (pipe || tube) && currentScreen == partFullScreen() + 1;
+  const screens::ScreenSpec* screen = screens::ScreenOf(currentScreen);
+  const bool full = screen && screen->runningFull;
   if (full) {
     shared.SetFroudeVisible(false);
     if (choice() == Choice::Depth) setChoice(Choice::Flow);
@@ -211,15 +195,8 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
 
 void ChannelScreenPanel::restack() {
   inMetres2_->setVisible(!control(Role::Drop)->isHidden());
-  int y = kEntriesTop;
-  for (Role role : kRowOrder) {
-    QWidget* c = control(role);
-    if (!c || c->isHidden()) continue;
-    if (role == Role::Roughness) {
-      placeRow(role, 8, y, 150, 300);
-    } else {
-      placeRow(role, 8, y);
-    }
+  const int y = stackRows(kRowOrder, kEntriesTop, kRowStep, [this](Role role, int y) {
+    placeRow(role, 8, y, 150, role == Role::Roughness ? 300 : 86);
     // The flow entry's unit list sits where the flow row's unit would.
     if (role == Role::Flow) flowUnitList()->setGeometry(248, y, 90, 21);
     if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kExtrasColumn, y - 1);
@@ -229,19 +206,14 @@ void ChannelScreenPanel::restack() {
       // The buttons reach into the empty row below the drop, the last row.
       changeAngle_->move(kExtrasColumn + 66, y - 1);
     }
-    y += kRowStep;
     if (role == Role::Depth && !useDepthPanel_->isHidden()) {
       // The offer takes two rows beside the depth; the rows below move down.
-      useDepthPanel_->move(kExtrasColumn, y - kRowStep - 1);
-      y += kRowStep;
+      useDepthPanel_->move(kExtrasColumn, y - 1);
+      return kRowStep;
     }
-  }
-  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
-    QFrame* frame = group(g);
-    if (frame->isHidden()) continue;
-    frame->move(8, y + 2);
-    y += 52;
-  }
+    return 0;
+  });
+  stackGroups({Group::MaterialPanel, Group::FluidPanel}, 8, y + 2, 52);
 }
 
 }  // namespace quillfen

@@ -28,9 +28,8 @@ class ChannelScreenPanel : public ScreenPanel {
   void setChoice(Choice choice);
   // The depth choice is greyed out on the running-full screens.
   void setDepthChoiceEnabled(bool enabled);
-  // The screens of this panel: the part-full one and, for pipe and tube, the full one.
-  bool hasScreen(int screen) const;
-  int partFullScreen() const;
+  // The panel's first screen: the part-full one (pipe and tube also have a full one).
+  int partFullScreen() const { return screens().front(); }
 
   QComboBox* roughnessList() const;
   QComboBox* flowUnitList() const;
@@ -50,7 +49,6 @@ class ChannelScreenPanel : public ScreenPanel {
   void hideOptionalEntries();
   void restack();
 
-  std::vector<QRadioButton*> choices_;
   QLabel* inMetres_ = nullptr;
   QLabel* inMetres2_ = nullptr;
   QFrame* useDepthPanel_ = nullptr;

@@ -8,15 +8,12 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "app/channel_screen_panel.h"
 #include "app/drop_stepper.h"
-#include "app/manning_screen_panel.h"
+#include "app/panels.h"
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
 #include "app/unit_systems.h"
-#include "app/vessel_screen_panel.h"
-#include "app/weir_screen_panel.h"
 #include "app/widgets.h"
 #include "documents/calculation_files_ui.h"
 #include "documents/screen_capture.h"
@@ -34,11 +31,11 @@ constexpr int kClientWidth = 788;
 constexpr int kClientHeight = 554;
 constexpr int kPanelHeight = 485;
 
-const QStringList kTabCaptions = {
-    "Pipe (part full)", "Pipe (full)",   "Rect. tube (part full)", "Rect. tube (full)",
-    "Rect. channel",    "Flat bottom channel", "Vee channel", "Rect. tank",
-    "Circular tank",    "Cylinder",      "Sphere",        "Cone (frustrum)",
-    "Rect. hopper",     "Flow from Weirs", "Manning calculator"};
+QStringList TabCaptions() {
+  QStringList captions;
+  for (const screens::ScreenSpec& screen : screens::AllScreens()) captions << QString::fromUtf8(screen.caption);
+  return captions;
+}
 
 QTimer* MakeTimer(QObject* parent, const char* name) {
   auto* timer = new QTimer(parent);
@@ -71,7 +68,7 @@ void TQuillfenMainForm::FormCreate() {
   BuildMenu();
   BuildToolStrip(client);
 
-  tabs_ = new TwoRowTabBar(kTabCaptions, client);
+  tabs_ = new TwoRowTabBar(TabCaptions(), client);
   tabs_->setObjectName(QStringLiteral("TabControl1"));
   tabs_->setGeometry(0, 29, kClientWidth, 40);
 
@@ -159,16 +156,7 @@ void TQuillfenMainForm::BuildToolStrip(QWidget* client) {
 
 void TQuillfenMainForm::BuildPanels(QWidget* client) {
   for (const screens::PanelSpec& spec : screens::AllPanels()) {
-    ScreenPanel* panel = nullptr;
-    if (spec.number <= 7) {
-      panel = new ChannelScreenPanel(spec, *results_, client);
-    } else if (spec.number <= 13) {
-      panel = new VesselScreenPanel(spec, *results_, client);
-    } else if (spec.number == 14) {
-      panel = new WeirScreenPanel(spec, *results_, client);
-    } else {
-      panel = new ManningScreenPanel(spec, *results_, client);
-    }
+    ScreenPanel* panel = CreatePanel(spec, *results_, client);
     panel->setGeometry(0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
     panel->setVisible(spec.number == 1);
     panel->lower();
@@ -180,15 +168,12 @@ void TQuillfenMainForm::BuildPanels(QWidget* client) {
 // calculator's lists and the temperature list, in their start-up state.
 void TQuillfenMainForm::RunStartUpInitialisers() {
   for (ScreenPanel* panel : controller_->panels()) {
-    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) {
-      FillMetricFlowUnits(channel->flowUnitList());
-      channel->flowUnitList()->setCurrentIndex(1);
-    } else if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) {
-      FillMetricFlowUnits(weir->resultUnits());
-      weir->resultUnits()->setCurrentIndex(1);
-    } else if (auto* calculator = qobject_cast<ManningScreenPanel*>(panel)) {
-      FillMetricFlowUnits(calculator->resultUnits());
-      calculator->resultUnits()->setCurrentIndex(3);
+    for (screens::Role role : {screens::Role::FlowUnit, screens::Role::ResultUnit}) {
+      QComboBox* list = panel->list(role);
+      if (!list) continue;
+      FillMetricFlowUnits(list);
+      // The calculator starts in m³/sec, the others in litre/min.
+      list->setCurrentIndex(panel->kind() == screens::PanelKind::Calculator ? 3 : 1);
     }
   }
   LoadRoughnessLists();
@@ -207,9 +192,7 @@ void TQuillfenMainForm::LoadRoughnessLists() {
   QStringList texts;
   for (const std::string& item : items) texts << ToQt(item);
   for (ScreenPanel* panel : controller_->panels()) {
-    QComboBox* list = nullptr;
-    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) list = channel->roughnessList();
-    if (auto* calculator = qobject_cast<ManningScreenPanel*>(panel)) list = calculator->roughnessList();
+    QComboBox* list = panel->list(screens::Role::Roughness);
     if (!list) continue;
     list->addItems(texts);
     list->setCurrentIndex(SelectDefaultManning(items));

@@ -9,6 +9,7 @@
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
+#include "app/result_table.h"
 #include "hydraulics/manning_calculator.h"
 
 namespace quillfen {
@@ -30,17 +31,6 @@ constexpr const char* kNotes[] = {
     "The flow rate estimates are applicable to water or fluids similar to water.",
 };
 
-struct Result {
-  const char* field;
-  const char* heading;
-  const char* unitLabel;
-};
-constexpr Result kResults[] = {
-    {"HydralicRadius_RightEdit15", "Hydralic radius", "HydralicRadiusUnitLabel15"},
-    {"FluidVelocity_RightEdit15", "Fluid velocity", "FluidVelocityUnitLabel15"},
-    {"WaterFlowRate_RightEdit15", "Water flow rate", nullptr},
-};
-
 }  // namespace
 
 ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
@@ -55,9 +45,7 @@ ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedRes
   heading->setFont(big);
 
   // The list of channel materials sits beside the coefficient it fills in.
-  roughness_ = new QComboBox(this);
-  roughness_->setObjectName(QStringLiteral("ManningFactorComboBox15"));
-  roughness_->setMaxVisibleItems(48);
+  roughness_ = list(Role::Roughness);
   roughness_->setGeometry(268, 118, 440, 21);
   findChild<QWidget*>(QStringLiteral("MetricRadioButton15"))->move(8, 52);
   findChild<QWidget*>(QStringLiteral("ImperialRadioButton15"))->move(8, 72);
@@ -65,49 +53,49 @@ ManningScreenPanel::ManningScreenPanel(const screens::PanelSpec& spec, SharedRes
   // Entries in a row of columns, each headed by its caption.
   const Role entries[] = {Role::ManningN, Role::CrossSectionArea, Role::WettedPerimeter, Role::SlopeRatio};
   for (int i = 0; i < 4; ++i) placeRow(entries[i], 8, 118 + i * 26, 160, 90);
-  for (int i = 0; i < 3; ++i) {
-    const Result& r = kResults[i];
-    const int y = 228 + i * 26;
-    MakeLabel(this, QString(), QLatin1String(r.heading), QRect(8, y + 3, 156, 17));
+  int y = 228;
+  QWidget* last = nullptr;
+  for (const ResultSpec& r : AllResults()) {
+    if (r.panel != ResultPanel::Calculator) continue;
+    MakeLabel(this, QString(), QString::fromUtf8(r.caption), QRect(8, y + 3, 156, 17));
     auto* edit = new TRightEdit(this, TRightEdit::Use::Result);
-    edit->setObjectName(QLatin1String(r.field));
+    edit->setObjectName(QLatin1String(r.name));
     edit->setGeometry(168, y, 110, 21);
     if (r.unitLabel) MakeLabel(this, QLatin1String(r.unitLabel), QString(), QRect(284, y + 3, 60, 17));
+    results_.push_back(edit);
+    last = edit;
+    y += 26;
   }
-  resultUnits_ = new QComboBox(this);
-  resultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox15"));
+  resultUnits_ = list(Role::ResultUnit);
   resultUnits_->setGeometry(284, 280, 90, 21);
   calculate_ = MakeButton(this, QStringLiteral("CalculateWaterFlowRateBitBtn15"),
                           QStringLiteral("Calculate water flow rate"), QRect(8, 312, 180, 28));
   for (int i = 0; i < 10; ++i)
     MakeLabel(this, "Label" + QString::number(i + 1), QLatin1String(kNotes[i]), QRect(8, 350 + i * 13, 770, 13));
+  // The lists are built with the table's controls; Tab keeps the order of the screen.
+  setTabOrder(last, resultUnits_);
+  setTabOrder(resultUnits_, calculate_);
   connect(roughness_, &QComboBox::activated, this, &ManningScreenPanel::ManningFactorComboBox15Click);
-  connect(calculate_, &QPushButton::clicked, this, &ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click);
-  connect(resultUnits_, &QComboBox::activated, this, &ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click);
+  connect(calculate_, &QPushButton::clicked, this, &ManningScreenPanel::calculateClicked);
+  connect(resultUnits_, &QComboBox::activated, this, &ManningScreenPanel::calculateClicked);
   SetUnitCaptions();
   // The form's first velocity caption; the unit switch writes "m/sec".
   findChild<QLabel*>(QStringLiteral("FluidVelocityUnitLabel15"))->setText(QStringLiteral("m/s"));
 }
 
-void ManningScreenPanel::SetUnitCaptions() { Write(ManningCalculatorUnitLabels(!isMetric())); }
+void ManningScreenPanel::SetUnitCaptions() {
+  ScreenPanel::SetUnitCaptions();
+  for (const ResultSpec& r : AllResults()) {
+    if (r.panel != ResultPanel::Calculator || !r.unitLabel) continue;
+    findChild<QLabel*>(QLatin1String(r.unitLabel))->setText(QString::fromUtf8(ResultUnitCaption(r, !isMetric())));
+  }
+}
 
 void ManningScreenPanel::ManningFactorComboBox15Click() {
   ClearResults();
   if (roughness_->currentIndex() < 0) return;
   const auto text = ManningCoefficientText(ToStd(roughness_->currentText()), LocaleSettings::DecimalSeparator());
   if (text) entry(Role::ManningN)->setText(ToQt(*text));
-}
-
-void ManningScreenPanel::CalculateWaterFlowRateBitBtn15Click() {
-  ClearResults();
-  const Outcome outcome = CalculateManningCalculatorFlow({.n = value(Role::ManningN),
-                                                          .area = value(Role::CrossSectionArea),
-                                                          .perimeter = value(Role::WettedPerimeter),
-                                                          .slope = value(Role::SlopeRatio),
-                                                          .imperial = !isMetric(),
-                                                          .resultUnitIndex = resultUnits_->currentIndex(),
-                                                          .decimalSeparator = LocaleSettings::DecimalSeparator()});
-  if (outcome.kind == Outcome::Kind::Results) Write(outcome.results);
 }
 
 void ManningScreenPanel::SetSystem(bool metric) {
@@ -130,7 +118,11 @@ void ManningScreenPanel::Write(const FieldTexts& texts) {
 }
 
 void ManningScreenPanel::ClearResults() {
-  for (const Result& r : kResults) findChild<TRightEdit*>(QLatin1String(r.field))->clear();
+  for (QLineEdit* field : results_) field->clear();
+}
+
+QLineEdit* ManningScreenPanel::resultField(ResultId id) const {
+  return findChild<QLineEdit*>(QLatin1String(Result(id).name));
 }
 
 }  // namespace quillfen

@@ -5,6 +5,7 @@
 #include "app/screen_panel.h"
 
 class QComboBox;
+class QLineEdit;
 class QPushButton;
 
 namespace quillfen {
@@ -15,7 +16,7 @@ class ManningScreenPanel : public ScreenPanel {
  public:
   ManningScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results, QWidget* parent);
 
-  Calculation ShowCalculationType(int, bool) override { return Calculation::None; }
+  Calculation ShowCalculationType(int, bool) override { return Calculation::ManningCalculator; }
   void SetUnitCaptions() override;
 
   QComboBox* roughnessList() const { return roughness_; }
@@ -25,13 +26,19 @@ class ManningScreenPanel : public ScreenPanel {
   void ClearResults();
   // The chosen material's n goes into the coefficient field.
   void ManningFactorComboBox15Click();
-  void CalculateWaterFlowRateBitBtn15Click();
   // Sets the unit system with its captions and the decimal-inch marks.
   void SetSystem(bool metric);
-  // Writes texts into the calculator's fields by object name.
+  // Writes texts into the calculator's entry fields by object name.
   void Write(const FieldTexts& texts);
+  // The field of one of the calculator's results.
+  QLineEdit* resultField(ResultId id) const;
+
+ Q_SIGNALS:
+  // "Calculate water flow rate" or a choice of result unit.
+  void calculateClicked();
 
  private:
+  std::vector<QLineEdit*> results_;
   QComboBox* roughness_ = nullptr;
   QComboBox* resultUnits_ = nullptr;
   QPushButton* calculate_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include <QLineEdit>
 
-#include "app/channel_screen_panel.h"
+#include "app/panels.h"
 #include "app/screen_controller.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
@@ -43,21 +43,21 @@ ReferenceHandOver::ReferenceHandOver(ScreenController& screens, Provider<TPipeVo
   for (ScreenPanel* panel : screens_.panels()) {
     connect(panel, &ScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
     connect(panel, &ScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
-    if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel))
+    if (auto* channel = PanelAs<ChannelScreenPanel>(panel))
       connect(channel, &ChannelScreenPanel::diameterButtonClicked, this, [this, panel] { ID_HelperBitBtn1Click(panel); });
   }
 }
 
 void ReferenceHandOver::FluidDataBitBtn1Click(ScreenPanel* panel) {
   TPipeVolumeFluidDensityForm& fluids = fluids_();
-  if (!fluids.Choose() || screens_.CurrentScreenIndex() > 12) return;
+  if (!fluids.Choose() || !panel->hasScreen(screens_.CurrentScreenIndex())) return;
   SetText(panel, Role::FluidName, " " + fluids.FluidName() + " " + fluids.Temperature());
   WriteDensity(panel, Role::FluidDensity, ReadText(fluids.DensityText()) * 1000);
 }
 
 void ReferenceHandOver::MaterialWeightBitBtn1Click(ScreenPanel* panel) {
   TPipeVolumePipeDensityForm& materials = materials_();
-  if (!materials.Choose() || screens_.CurrentScreenIndex() > 12) return;
+  if (!materials.Choose() || !panel->hasScreen(screens_.CurrentScreenIndex())) return;
   SetText(panel, Role::MaterialName, " " + materials.MaterialName());
   SetText(panel, Role::ExpansionMaterial, " " + materials.MaterialName());
   WriteDensity(panel, Role::MaterialDensity, ReadText(materials.DensityKgM3Text()));
@@ -67,7 +67,7 @@ void ReferenceHandOver::MaterialWeightBitBtn1Click(ScreenPanel* panel) {
 
 void ReferenceHandOver::ID_HelperBitBtn1Click(ScreenPanel* panel) {
   TPipeVolumeInternalDiameterForm& diameters = diameters_();
-  if (!diameters.Choose() || screens_.CurrentScreenIndex() > 1) return;
+  if (!diameters.Choose() || !panel->hasScreen(screens_.CurrentScreenIndex())) return;
   SetText(panel, Role::Diameter, " " + diameters.InternalDiameterText());
   SetText(panel, Role::OuterDiameter, diameters.ExternalDiameterText());
   if (!panel->isMetric()) {

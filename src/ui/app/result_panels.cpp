@@ -9,6 +9,7 @@
 #include "entry/field_io.h"
 #include "entry/right_edit.h"
 #include "entry/unit_lists.h"
+#include "app/screen_snapshot.h"
 
 namespace quillfen {
 
@@ -43,63 +44,63 @@ SharedResultPanels::SharedResultPanels(QWidget* window) : QObject(window) {
   }
 }
 
-TRightEdit* SharedResultPanels::AddResultRow(QFrame* panel, int row, const QString& caption,
-                                             const QString& field, const QString& unitLabel,
-                                             const QString& captionLabel) {
-  MakeLabel(panel, captionLabel, caption, CaptionRect(row));
+TRightEdit* SharedResultPanels::AddResultRow(QFrame* panel, int row, ResultId id) {
+  const ResultSpec& spec = Result(id);
+  MakeLabel(panel, spec.captionLabel ? QLatin1String(spec.captionLabel) : QString(),
+            QString::fromUtf8(spec.caption), CaptionRect(row));
   auto* edit = new TRightEdit(panel, TRightEdit::Use::Result);
-  edit->setObjectName(field);
+  edit->setObjectName(QLatin1String(spec.name));
   // A row without a unit holds a text (slope, Froude) and takes the unit's room.
-  edit->setGeometry(FieldRect(row, unitLabel.isEmpty() ? kWideField : kFieldWidth));
-  if (!unitLabel.isEmpty()) MakeLabel(panel, unitLabel, QString(), UnitRect(row));
-  cleared_.push_back(edit);
+  edit->setGeometry(FieldRect(row, spec.unitLabel ? kFieldWidth : kWideField));
+  if (spec.unitLabel) MakeLabel(panel, QLatin1String(spec.unitLabel), QString(), UnitRect(row));
+  if (spec.cleared) cleared_.push_back(edit);
+  fields_.insert(static_cast<int>(id), edit);
   return edit;
 }
 
 QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
   const QString s = depth ? QStringLiteral("_Depth") : QStringLiteral("_Flow");
+  const ResultPanel which = depth ? ResultPanel::Depth : ResultPanel::Flow;
   QFrame* panel = MakeFrame(window, depth ? QStringLiteral("WaterDepthPanel_General")
                                           : QStringLiteral("WaterFlowratePanel_General"),
                             QRect(476, 248, kPanelWidth, 300));
   int row = 0;
-  if (depth) {
-    AddResultRow(panel, row++, QStringLiteral("Water depth"), QStringLiteral("WaterDepthResultRightEdit"),
-                 QStringLiteral("WaterDepthUnitLabel"));
-    // The depth's unit is short; the picture of a depth stands beside it.
-    QLabel* unit = panel->findChild<QLabel*>(QStringLiteral("WaterDepthUnitLabel"));
-    unit->resize(36, unit->height());
-    auto* image = new ClickableImage(panel, QStringLiteral("WaterDepthResultImage"),
-                                     pictures::Picture::WaterDepth, 20);
-    image->move(unit->geometry().right() + 4, kTop);
-  }
-  AddResultRow(panel, row++, QStringLiteral("Flow area"), "FluidCrossSection" + s + "RightEdit", "AreaUnits" + s + "Label");
-  AddResultRow(panel, row++, QStringLiteral("Wetted perimeter"), "WettedPerimeter" + s + "RightEdit", "WettedPerimeterUnit" + s + "Label");
-  AddResultRow(panel, row++, QStringLiteral("Hydraulic radius"), "HydralicRadius" + s + "RightEdit", "HydralicRadiusUnit" + s + "Label");
-  AddResultRow(panel, row++, QStringLiteral("Fluid velocity"), "FluidVelocity" + s + "RightEdit", "Velocity" + s + "Label");
-  AddResultRow(panel, row++, QStringLiteral("Slope ratio (angle)"), "PipeSlope" + s + "RightEdit", QString());
-  AddResultRow(panel, row++, QStringLiteral("Fluid surface width"), "FluidSurfaceWidth" + s + "RightEdit", "FluidSurfaceWidthUnit" + s + "Label");
-
-  // The Froude number sits on a strip of its own that running-full
-  // sections hide.
-  QFrame* froude = MakeFrame(panel, "FroudeNumber" + s + "Panel",
-                             QRect(3, kTop - 2 + row * kRowHeight, kPanelWidth - 8, kRowHeight + 2));
-  MakeLabel(froude, QString(), QStringLiteral("Froude number"), QRect(4, 5, 100, 18));
-  auto* froudeField = new TRightEdit(froude, TRightEdit::Use::Result);
-  froudeField->setObjectName("FroudeNumber" + s + "RightEdit");
-  froudeField->setGeometry(QRect(5 + kCaptionWidth, 2, kWideField, 21));
-  cleared_.push_back(froudeField);
-  ++row;
-
-  if (!depth) {
-    TRightEdit* flow = AddResultRow(panel, row, QStringLiteral("Water flow rate"),
-                                    QStringLiteral("WaterFlowrateResult_RightEdit"), QString());
-    flow->setGeometry(FieldRect(row, kFieldWidth - 10));
-    QFont bold = flow->font();
-    bold.setBold(true);
-    flow->setFont(bold);
-    flowResultUnits_ = new QComboBox(panel);
-    flowResultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox"));
-    flowResultUnits_->setGeometry(QRect(FieldRect(row).left() + kFieldWidth - 6, kTop + row * kRowHeight, 78, 21));
+  QFrame* froude = nullptr;
+  for (const ResultSpec& spec : AllResults()) {
+    if (spec.panel != which) continue;
+    if (spec.style == ResultStyle::Froude) {
+      // The Froude number sits on a strip of its own that running-full
+      // sections hide.
+      froude = MakeFrame(panel, "FroudeNumber" + s + "Panel",
+                         QRect(3, kTop - 2 + row * kRowHeight, kPanelWidth - 8, kRowHeight + 2));
+      MakeLabel(froude, QString(), QString::fromUtf8(spec.caption), QRect(4, 5, 100, 18));
+      auto* field = new TRightEdit(froude, TRightEdit::Use::Result);
+      field->setObjectName(QLatin1String(spec.name));
+      field->setGeometry(QRect(5 + kCaptionWidth, 2, kWideField, 21));
+      cleared_.push_back(field);
+      fields_.insert(static_cast<int>(spec.id), field);
+      ++row;
+      continue;
+    }
+    TRightEdit* edit = AddResultRow(panel, row, spec.id);
+    if (spec.id == ResultId::Depth) {
+      // The depth's unit is short; the picture of a depth stands beside it.
+      QLabel* unit = panel->findChild<QLabel*>(QLatin1String(spec.unitLabel));
+      unit->resize(36, unit->height());
+      auto* image = new ClickableImage(panel, QStringLiteral("WaterDepthResultImage"),
+                                       pictures::Picture::WaterDepth, 20);
+      image->move(unit->geometry().right() + 4, kTop);
+    }
+    if (spec.id == ResultId::Flow) {
+      // The flow's unit is the list beside it.
+      edit->setGeometry(FieldRect(row, kFieldWidth - 10));
+      QFont bold = edit->font();
+      bold.setBold(true);
+      edit->setFont(bold);
+      flowResultUnits_ = new QComboBox(panel);
+      flowResultUnits_->setObjectName(QLatin1String(kSharedResultUnitList));
+      flowResultUnits_->setGeometry(QRect(FieldRect(row).left() + kFieldWidth - 6, kTop + row * kRowHeight, 78, 21));
+    }
     ++row;
   }
   const int buttonTop = kTop + row * kRowHeight + 8;
@@ -115,16 +116,13 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
 QFrame* SharedResultPanels::BuildVolumeWeight(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("VolumeWeightCalculationPanel_General"),
                             QRect(476, 248, kPanelWidth, 250));
-  AddResultRow(panel, 0, QString(), QStringLiteral("AnnularVolumeRightEdit"), QStringLiteral("VolumeUnitLabel1"), QStringLiteral("AnnularVolumeLabel"));
-  AddResultRow(panel, 1, QStringLiteral("Internal volume"), QStringLiteral("InternalVolumeRightEdit"), QStringLiteral("VolumeUnitLabel2"));
-  AddResultRow(panel, 2, QStringLiteral("Fluid volume"), QStringLiteral("FluidVolumeRightEdit"), QStringLiteral("VolumeUnitLabel3"), QStringLiteral("FluidVolumeLabel"));
-  AddResultRow(panel, 3, QString(), QStringLiteral("AnnularWeightRightEdit"), QStringLiteral("WeightUnitLabel1"), QStringLiteral("AnnularWeightLabel"));
-  AddResultRow(panel, 4, QStringLiteral("Fluid weight"), QStringLiteral("FluidWeightRightEdit"), QStringLiteral("WeightUnitLabel2"), QStringLiteral("FluidWeightLabel"));
-  AddResultRow(panel, 5, QStringLiteral("Total weight"), QStringLiteral("TotalWeightRightEdit"), QStringLiteral("WeightUnitLabel3"));
-  AddResultRow(panel, 6, QStringLiteral("Fluid volume"), QStringLiteral("GallonsUSARightEdit"), QStringLiteral("GallonsUSAUnitLabel"));
-  panel->findChild<QLabel*>(QStringLiteral("GallonsUSAUnitLabel"))->setText(QStringLiteral("US gallons"));
-  AddResultRow(panel, 7, QStringLiteral("Fluid volume"), QStringLiteral("GallonsUKRightEdit"), QStringLiteral("GallonsUKUnitLabel"));
-  panel->findChild<QLabel*>(QStringLiteral("GallonsUKUnitLabel"))->setText(QStringLiteral("UK gallons"));
+  int row = 0;
+  for (const ResultSpec& spec : AllResults())
+    if (spec.panel == ResultPanel::VolumeWeight) AddResultRow(panel, row++, spec.id);
+  for (ResultId gallons : {ResultId::GallonsUsa, ResultId::GallonsUk}) {
+    const ResultSpec& spec = Result(gallons);
+    panel->findChild<QLabel*>(QLatin1String(spec.unitLabel))->setText(QString::fromUtf8(spec.metricUnit));
+  }
   annularVolume_ = panel->findChild<QLabel*>(QStringLiteral("AnnularVolumeLabel"));
   annularWeight_ = panel->findChild<QLabel*>(QStringLiteral("AnnularWeightLabel"));
   MakeButton(panel, QStringLiteral("CalculateVolumeWeightBitBtn"), QStringLiteral("Calculate volume && weight"),
@@ -136,19 +134,20 @@ QFrame* SharedResultPanels::BuildVolumeWeight(QWidget* window) {
 QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("CalculateExpansionPanel_General"),
                             QRect(476, 248, kPanelWidth, 200));
-  MakeLabel(panel, QString(), QStringLiteral("Material"), CaptionRect(0));
+  const ResultSpec& materialRow = Result(ResultId::ExpansionMaterial);
+  MakeLabel(panel, QString(), QString::fromUtf8(materialRow.caption), CaptionRect(0));
   auto* material = new QLineEdit(panel);
-  material->setObjectName(QStringLiteral("ExpansionCalc_PipeMaterialEdit"));
+  material->setObjectName(QLatin1String(materialRow.name));
+  fields_.insert(static_cast<int>(ResultId::ExpansionMaterial), material);
   material->setReadOnly(true);
   material->setGeometry(FieldRect(0, kWideField));
-  AddResultRow(panel, 1, QStringLiteral("Length"), QStringLiteral("LengthRightEdit"), QStringLiteral("mHdLabel"));
-  TRightEdit* coefficient = AddResultRow(panel, 2, QStringLiteral("Coef.  linear expansion"), QStringLiteral("Coef_RightEdit"), QStringLiteral("perDegKLabel"));
-  std::erase(cleared_, coefficient);  // an edit does not clear the coefficient shown
+  AddResultRow(panel, 1, ResultId::ExpansionLength);
+  AddResultRow(panel, 2, ResultId::ExpansionCoefficient);
   MakeLabel(panel, QStringLiteral("TemperatureLabel"), QStringLiteral("Temperature change"), CaptionRect(3));
   temperatures_ = new QComboBox(panel);
-  temperatures_->setObjectName(QStringLiteral("TemperatureComboBox"));
+  temperatures_->setObjectName(QLatin1String(kTemperatureList));
   temperatures_->setGeometry(FieldRect(3, kWideField));
-  AddResultRow(panel, 4, QStringLiteral("Expansion"), QStringLiteral("PipeExpansionRightEdit"), QStringLiteral("mmHdLabel"));
+  AddResultRow(panel, 4, ResultId::Expansion);
   MakeButton(panel, QStringLiteral("CalculateExpansionBitBtn1"), QStringLiteral("Calculate expansion"),
              QRect(8, kTop + 5 * kRowHeight + 8, 180, 28));
   return panel;
@@ -161,16 +160,17 @@ QFrame* SharedResultPanels::BuildEmptyTime(QWidget* window) {
   MakeLabel(panel, QString(), QStringLiteral("New fluid depth"), QRect(columns[0], 4, 96, 16));
   MakeLabel(panel, QString(), QStringLiteral("Fluid discharged"), QRect(columns[1], 4, 96, 16));
   MakeLabel(panel, QString(), QStringLiteral("Time taken"), QRect(columns[2], 4, 96, 16));
-  MakeLabel(panel, QStringLiteral("NewFluidDepth_UnitsLabel"), QString(), QRect(columns[0], 20, 96, 16));
-  MakeLabel(panel, QStringLiteral("FluidDischarged_UnitsLabel"), QString(), QRect(columns[1], 20, 96, 16));
+  MakeLabel(panel, QLatin1String(Result(NewDepthRow(1)).unitLabel), QString(), QRect(columns[0], 20, 96, 16));
+  MakeLabel(panel, QLatin1String(Result(DischargedRow(1)).unitLabel), QString(), QRect(columns[1], 20, 96, 16));
   MakeLabel(panel, QString(), QStringLiteral("min -secs"), QRect(columns[2], 20, 96, 16));
-  const char* prefixes[] = {"NewDepth", "FluidDischarged", "EmptyTime"};
   for (int row = 0; row < 10; ++row) {
+    const ResultId ids[] = {NewDepthRow(row + 1), DischargedRow(row + 1), EmptyTimeRow(row + 1)};
     for (int c = 0; c < 3; ++c) {
       auto* edit = new TRightEdit(panel, TRightEdit::Use::Result);
-      edit->setObjectName(QString::fromLatin1(prefixes[c]) + QString::number((row + 1) * 100) + "_RightEdit");
+      edit->setObjectName(QLatin1String(Result(ids[c]).name));
       edit->setGeometry(QRect(columns[c], 40 + row * 23, 96, 21));
       cleared_.push_back(edit);
+      fields_.insert(static_cast<int>(ids[c]), edit);
     }
   }
   MakeButton(panel, QStringLiteral("CalculateEmptyTimeBitBtn"), QStringLiteral("Calculate empty time"),
@@ -180,8 +180,13 @@ QFrame* SharedResultPanels::BuildEmptyTime(QWidget* window) {
 
 QFrame* SharedResultPanels::BuildOutlet(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(220, 129, 256, 82));
-  outletNotes_.push_back(MakeLabel(panel, QStringLiteral("OutletFlowrateLabel1"), QString(), QRect(6, 4, 246, 16)));
-  outletNotes_.push_back(MakeLabel(panel, QStringLiteral("OutletFlowrateLabel2"), QString(), QRect(6, 22, 246, 16)));
+  int y = 4;
+  for (ResultId id : {ResultId::OutletNote1, ResultId::OutletNote2}) {
+    QLabel* note = MakeLabel(panel, QLatin1String(Result(id).name), QString(), QRect(6, y, 246, 16));
+    outletNotes_.push_back(note);
+    fields_.insert(static_cast<int>(id), note);
+    y += 18;
+  }
   for (const char* line : {"The results are applicable to fluids which have", "a viscosity and a density similar to water."}) {
     QLabel* note = MakeLabel(panel, QString(), QLatin1String(line), QRect(6, line[0] == 'T' ? 44 : 60, 246, 16));
     QFont small = note->font();
@@ -235,30 +240,11 @@ void SharedResultPanels::ClearResults() {
 }
 
 void SharedResultPanels::SetSharedUnitCaptions(bool metric) {
-  struct Caption {
-    const char* label;
-    const char* metric;
-    const char* imperial;
-  };
-  static constexpr Caption kCaptions[] = {
-      {"AreaUnits_FlowLabel", "m²", "ft²"}, {"AreaUnits_DepthLabel", "m²", "ft²"},
-      {"WettedPerimeterUnit_FlowLabel", "mm", "inch"}, {"WettedPerimeterUnit_DepthLabel", "mm", "inch"},
-      {"FluidSurfaceWidthUnit_FlowLabel", "mm", "inch"}, {"FluidSurfaceWidthUnit_DepthLabel", "mm", "inch"},
-      {"HydralicRadiusUnit_FlowLabel", "mm", "inch"}, {"HydralicRadiusUnit_DepthLabel", "mm", "inch"},
-      {"WaterDepthUnitLabel", "mm", "inch"},
-      {"Velocity_FlowLabel", "m/s", "ft/s"}, {"Velocity_DepthLabel", "m/s", "ft/s"},
-      {"VolumeUnitLabel1", "m³", "ft³"}, {"VolumeUnitLabel2", "m³", "ft³"}, {"VolumeUnitLabel3", "m³", "ft³"},
-      {"FluidDischarged_UnitsLabel", "m³", "ft³"},
-      {"WeightUnitLabel1", "kg", "lbs"}, {"WeightUnitLabel2", "kg", "lbs"}, {"WeightUnitLabel3", "kg", "lbs"},
-      {"NewFluidDepth_UnitsLabel", "m", "ft"},
-  };
-  for (const Caption& c : kCaptions) {
-    for (QFrame* p : panels_) {
-      if (auto* label = p->findChild<QLabel*>(QLatin1String(c.label))) {
-        label->setText(QString::fromUtf8(metric ? c.metric : c.imperial));
-        break;
-      }
-    }
+  for (const ResultSpec& spec : AllResults()) {
+    if (!spec.unitLabel || !IsSharedPanel(spec.panel) || spec.panel == ResultPanel::Expansion) continue;
+    const int p = static_cast<int>(spec.panel);
+    if (auto* label = panels_[static_cast<size_t>(p)]->findChild<QLabel*>(QLatin1String(spec.unitLabel)))
+      label->setText(QString::fromUtf8(ResultUnitCaption(spec, !metric)));
   }
   // One list serves every open-channel screen; keep it in the system of the
   // screen shown, on the same kind of unit.

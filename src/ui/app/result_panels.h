@@ -6,9 +6,11 @@
 #include <array>
 #include <vector>
 
+#include <QHash>
 #include <QObject>
 
 #include "app/outcome.h"
+#include "app/result_table.h"
 
 class QComboBox;
 class QFrame;
@@ -20,8 +22,6 @@ class QWidget;
 namespace quillfen {
 
 class TRightEdit;
-
-enum class ResultPanel { Flow, Depth, VolumeWeight, Expansion, EmptyTime, Outlet };
 
 class SharedResultPanels : public QObject {
   Q_OBJECT
@@ -46,8 +46,13 @@ class SharedResultPanels : public QObject {
   void ClearResults();
 
   // Unit captions of the panels, and the shared result list kept in the
-  // unit system asked for (its index mapped to the same kind of unit).
+  // unit system asked for (its index mapped to the same kind of unit). The
+  // expansion panel's captions come with its results.
   void SetSharedUnitCaptions(bool metric);
+
+  // The field (or note label) of a shared result; nullptr for a result of
+  // another panel.
+  QWidget* field(ResultId id) const { return fields_.value(static_cast<int>(id)); }
 
   QComboBox* flowResultUnits() const { return flowResultUnits_; }
   QComboBox* temperatures() const { return temperatures_; }
@@ -59,12 +64,13 @@ class SharedResultPanels : public QObject {
   QFrame* BuildExpansion(QWidget* window);
   QFrame* BuildEmptyTime(QWidget* window);
   QFrame* BuildOutlet(QWidget* window);
-  TRightEdit* AddResultRow(QFrame* panel, int row, const QString& caption, const QString& field,
-                           const QString& unitLabel, const QString& captionLabel = QString());
+  // The table's row of `id` at `row` of `panel`: caption, field and unit label.
+  TRightEdit* AddResultRow(QFrame* panel, int row, ResultId id);
 
   std::array<QFrame*, 6> panels_{};
   std::vector<QLineEdit*> cleared_;  // result fields that ClearResults empties
   std::vector<QLabel*> outletNotes_;
+  QHash<int, QWidget*> fields_;      // by ResultId
   QLabel* annularVolume_ = nullptr;
   QLabel* annularWeight_ = nullptr;
   QComboBox* flowResultUnits_ = nullptr;

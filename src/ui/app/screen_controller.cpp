@@ -1,30 +1,31 @@
 #include "app/screen_controller.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "app/channel_screen_panel.h"
-#include "app/manning_screen_panel.h"
+#include "app/panels.h"
+#include "app/result_format.h"
 #include "app/result_panels.h"
 #include "app/two_row_tab_bar.h"
 #include "app/ui_services.h"
-#include "app/weir_screen_panel.h"
 #include "app/widgets.h"
+#include "app/window_questions.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
 #include "hydraulics/depth_offer.h"
-#include "hydraulics/flow_operations.h"
-#include "hydraulics/max_flow.h"
 #include "vessels/weir.h"
 
 namespace quillfen {
 
 using screens::Role;
-using Calculation = ScreenPanel::Calculation;
+using T = CalculationType;
 
 namespace {
+
+ListChoice ChoiceOf(const QComboBox* list) { return {list->currentIndex(), ToStd(list->currentText())}; }
 
 }  // namespace
 
@@ -50,7 +51,7 @@ ScreenController::ScreenController(QWidget* window, SharedResultPanels& results,
 void ScreenController::AddPanel(ScreenPanel* panel) {
   panels_.push_back(panel);
   connect(panel, &ScreenPanel::calculationTypeClicked, this, [this, panel] { ShowCalculationType(panel); });
-  if (auto* calculator = qobject_cast<ManningScreenPanel*>(panel)) {
+  if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) {
     // The calculator's entries clear only the calculator's results.
     connect(panel, &ScreenPanel::entryChanged, calculator, &ManningScreenPanel::ClearResults);
     connect(panel, &ScreenPanel::entryKeyTyped, calculator, &ManningScreenPanel::ClearResults);
@@ -58,14 +59,17 @@ void ScreenController::AddPanel(ScreenPanel* panel) {
     connect(panel, &ScreenPanel::entryExited, calculator, [calculator](TRightEdit*, bool zero) {
       if (zero) calculator->ClearResults();
     });
+    connect(calculator, &ManningScreenPanel::calculateClicked, this, [this] { Run(T::ManningCalculator); });
     return;
   }
   connect(panel, &ScreenPanel::entryChanged, this, &ScreenController::OnEntryChanged);
   connect(panel, &ScreenPanel::entryKeyTyped, this, &ScreenController::ClearResults);
   connect(panel, &ScreenPanel::entryEntered, this, &ScreenController::OnEntryEntered);
   connect(panel, &ScreenPanel::entryExited, this, &ScreenController::OnEntryExited);
-  if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) ConnectChannel(channel);
-  if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) {
+  if (auto* channel = PanelAs<ChannelScreenPanel>(panel)) ConnectChannel(channel);
+  if (auto* vessel = PanelAs<VesselScreenPanel>(panel))
+    connect(vessel, &VesselScreenPanel::outletChosen, this, &ScreenController::CalculateEmptyTimeBitBtnClick);
+  if (auto* weir = PanelAs<WeirScreenPanel>(panel)) {
     weir_ = weir;
     connect(weir->calculateButton(), &QPushButton::clicked, this,
             &ScreenController::CalculateWeirFlowRateBitBtnClick);
@@ -79,7 +83,7 @@ void ScreenController::ConnectChannel(ChannelScreenPanel* panel) {
   connect(panel->flowUnitList(), &QComboBox::activated, this, &ScreenController::CalculateWaterDepthBitBtnClick);
   // The tick takes the offered depth; the cross only dismisses the offer.
   connect(panel->tickImage(), &ClickableImage::clicked, this, [this, panel] {
-    const RememberedDepth* depth = remembered_.ForScreen(panel->partFullScreen());
+    const RememberedDepth* depth = state_.depths.ForScreen(panel->partFullScreen());
     const auto text = DepthOfferTickText(*depth, !panel->isMetric(), LocaleSettings::DecimalSeparator());
     if (text) qobject_cast<QLineEdit*>(panel->control(Role::Depth))->setText(ToQt(*text));
     panel->setDepthOffer(QString());
@@ -104,29 +108,28 @@ void ScreenController::TabControl1Change() {
   ScreenPanel* panel = panelOfScreen(current_);
   if (!panel) return;
   panel->show();
-  if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) {
+  if (auto* channel = PanelAs<ChannelScreenPanel>(panel)) {
     // The running-full screens have no depth to solve.
-    channel->setDepthChoiceEnabled(channel->partFullScreen() == current_);
+    channel->setDepthChoiceEnabled(!screens::ScreenOf(current_)->runningFull);
   }
-  if (current_ != 14) ShowCalculationType(panel);
+  // The calculator has no layouts; it computes when asked.
+  if (panel->kind() != screens::PanelKind::Calculator) ShowCalculationType(panel);
 }
 
 void ScreenController::ShowCalculationType(ScreenPanel* panel) {
-  const bool own = panelOfScreen(current_) == panel;
-  const Calculation calculation = panel->ShowCalculationType(current_, own);
-  auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
-  if (channel && (calculation == Calculation::Flow || calculation == Calculation::VolumeWeight))
-    UseDepthOffer(channel);
-  Run(calculation);
+  const CalculationType type = panel->ShowCalculationType(current_, panel->hasScreen(current_));
+  auto* channel = PanelAs<ChannelScreenPanel>(panel);
+  if (channel && (type == T::Flow || type == T::VolumeWeight)) UseDepthOffer(channel, type);
+  if (type != T::None) Run(type);
 }
 
-void ScreenController::UseDepthOffer(ChannelScreenPanel* panel) {
-  const RememberedDepth* remembered = remembered_.ForScreen(current_);
+void ScreenController::UseDepthOffer(ChannelScreenPanel* panel, CalculationType layout) {
+  const RememberedDepth* remembered = state_.depths.ForScreen(current_);
   std::optional<std::string> text;
   if (remembered) {
     text = quillfen::UseDepthOffer(
         {.screen = current_,
-         .layout = panel->choice() == ChannelScreenPanel::Choice::Flow ? OfferLayout::FlowRate : OfferLayout::VolumeWeight,
+         .layout = layout == T::Flow ? OfferLayout::FlowRate : OfferLayout::VolumeWeight,
          .remembered = *remembered,
          .depthEntry = panel->value(Role::Depth),
          .imperial = !panel->isMetric(),
@@ -135,146 +138,106 @@ void ScreenController::UseDepthOffer(ChannelScreenPanel* panel) {
   panel->setDepthOffer(text ? ToQt(*text) : QString());
 }
 
-void ScreenController::Run(Calculation calculation) {
-  switch (calculation) {
-    case Calculation::Flow: RunFlow(); break;
-    case Calculation::Depth: CalculateWaterDepthBitBtnClick(); break;
-    case Calculation::VolumeWeight: CalculateVolumeWeightBitBtnClick(); break;
-    case Calculation::Expansion: CalculateExpansionBitBtn1Click(); break;
-    case Calculation::EmptyTime: CalculateEmptyTimeBitBtnClick(); break;
-    case Calculation::Weir: CalculateWeirFlowRateBitBtnClick(); break;
-    case Calculation::None: break;
-  }
+ScreenSnapshot ScreenController::Snapshot(int screen, CalculationType type) const {
+  ScreenPanel* panel = panelOfScreen(screen);
+  ScreenSnapshot snapshot = panel ? panel->Snapshot(screen, type)
+                                  : ScreenSnapshot(screen, false, type, LocaleSettings::DecimalSeparator());
+  snapshot.setList(kSharedResultUnitList, ChoiceOf(results_.flowResultUnits()));
+  snapshot.setList(kTemperatureList, ChoiceOf(results_.temperatures()));
+  return snapshot;
+}
+
+void ScreenController::Run(CalculationType type) {
+  if (converting_ || running_) return;
+  const CalculationRow* row = FindCalculation(current_, type);
+  if (!row) return;
+  // A run never starts another one (an entry it rewrites only clears results).
+  const QScopedValueRollback running(running_, true);
+  const ScreenSnapshot snapshot = Snapshot(current_, type);
+  if (row->clearsFirst) ClearResultsOf(current_);
+  WindowQuestions questions(window_);
+  Apply(row->run(snapshot, questions, state_), snapshot.imperial());
 }
 
 void ScreenController::CalculateWaterFlowRateBitBtnClick() {
-  if (current_ >= 2 && current_ <= 6) {
-    // The flow layout of these screens comes first; it runs the flow itself.
+  const screens::ScreenSpec* screen = screens::ScreenOf(current_);
+  if (screen && screen->flowButtonRedoesLayout) {
+    // The screen's flow layout comes first; it runs the flow itself.
     ShowCalculationType(panelOfScreen(current_));
   } else {
-    RunFlow();
+    Run(T::Flow);
   }
 }
 
-void ScreenController::WaterFlowrateResultUnitComboBoxClick() {
-  if (current_ <= kVeeChannel) RunFlow();
-}
-
-ChannelEntries ScreenController::EntriesOf(const ScreenPanel* panel) const {
-  return {.length = panel->value(Role::Length),
-          .drop = panel->value(Role::Drop),
-          .diameter = panel->value(Role::Diameter),
-          .width = panel->value(Role::Width),
-          .height = panel->value(Role::Height),
-          .leftBank = panel->value(Role::LeftBank),
-          .rightBank = panel->value(Role::RightBank),
-          .depth = panel->value(Role::Depth)};
-}
-
-namespace {
-std::optional<std::string> SelectedItem(const QComboBox* list) {
-  if (list->currentIndex() < 0) return std::nullopt;
-  return ToStd(list->currentText());
-}
-}  // namespace
-
-void ScreenController::RunFlow() {
-  if (convertingEntries) return;
-  auto* panel = qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_));
-  if (!panel) return;
-  const FlowRequest request{.screen = current_,
-                            .imperial = !panel->isMetric(),
-                            .roughnessItem = SelectedItem(panel->roughnessList()),
-                            .entries = EntriesOf(panel),
-                            .resultUnitIndex = results_.flowResultUnits()->currentIndex(),
-                            .decimalSeparator = LocaleSettings::DecimalSeparator()};
-  ClearResults();
-  Apply(ComputeFlow(request));
-}
-
-DepthRequest ScreenController::DepthRequestOf(ChannelScreenPanel* panel) const {
-  return {.screen = current_,
-          .imperial = !panel->isMetric(),
-          .roughnessItem = SelectedItem(panel->roughnessList()),
-          .entries = EntriesOf(panel),
-          .flowEntry = panel->value(Role::Flow),
-          .flowUnitIndex = panel->flowUnitList()->currentIndex(),
-          .decimalSeparator = LocaleSettings::DecimalSeparator()};
-}
-
-void ScreenController::CalculateWaterDepthBitBtnClick() {
-  if (convertingEntries || !remembered_.ForScreen(current_)) return;
-  auto* panel = qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_));
-  ClearResults();
-  const DepthOutcome depth = ComputeDepth(DepthRequestOf(panel));
-  Apply(depth.outcome);
-  if (depth.remembered) *remembered_.ForScreen(current_) = *depth.remembered;
-}
-
-void ScreenController::MaximumFlowrate_FlowBitBtnClick() {
-  ScreenPanel* panel = panelOfScreen(current_);
-  if (current_ > kRectTubeFull || !panel) return;
-  Apply(MaximumFlowButtonOnFlowPanel(current_, EntriesOf(panel), LocaleSettings::DecimalSeparator()));
-}
-
-void ScreenController::MaximumFlowrate_DepthBitBtnClick() {
-  if (current_ != kPipePartFull) return;
-  if (Apply(MaximumFlowQuestionOnDepthPanel()) != Answer::Yes) return;
-  ClearResults();
-  Apply(MaximumFlowOnDepthPanelAfterYes(DepthRequestOf(qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_)))));
-}
-
-// The calculations below arrive with their own screens; until then the
-// dispatch does nothing for them.
-void ScreenController::CalculateVolumeWeightBitBtnClick() {}
-void ScreenController::CalculateEmptyTimeBitBtnClick() {}
-void ScreenController::CalculateExpansionBitBtn1Click() {}
-void ScreenController::CalculateWeirFlowRateBitBtnClick() {}
+void ScreenController::WaterFlowrateResultUnitComboBoxClick() { Run(T::Flow); }
+void ScreenController::CalculateWaterDepthBitBtnClick() { Run(T::Depth); }
+void ScreenController::MaximumFlowrate_FlowBitBtnClick() { Run(T::MaximumFlowOnFlowPanel); }
+void ScreenController::MaximumFlowrate_DepthBitBtnClick() { Run(T::MaximumFlowOnDepthPanel); }
+void ScreenController::CalculateVolumeWeightBitBtnClick() { Run(T::VolumeWeight); }
+void ScreenController::CalculateEmptyTimeBitBtnClick() { Run(T::EmptyTime); }
+void ScreenController::CalculateExpansionBitBtn1Click() { Run(T::Expansion); }
+void ScreenController::CalculateWeirFlowRateBitBtnClick() { Run(T::Weir); }
 
 void ScreenController::ManningFactorComboBox1Click() {
-  auto* panel = qobject_cast<ChannelScreenPanel*>(panelOfScreen(current_));
+  auto* panel = PanelAs<ChannelScreenPanel>(panelOfScreen(current_));
   if (!panel) return;
-  const bool depth = panel->choice() == ChannelScreenPanel::Choice::Depth;
-  // The rectangular channel recomputes only its flow on a change of roughness.
-  if (depth && current_ != kRectChannel) {
-    CalculateWaterDepthBitBtnClick();
+  if (panel->choice() == ChannelScreenPanel::Choice::Depth) {
+    if (screens::ScreenOf(current_)->roughnessRerunsDepth) Run(T::Depth);
   } else if (panel->choice() == ChannelScreenPanel::Choice::Flow) {
-    RunFlow();
+    Run(T::Flow);
   }
 }
 
 void ScreenController::ClearResults() { results_.ClearResults(); }
+
+void ScreenController::ClearResultsOf(int screen) {
+  ScreenPanel* panel = panelOfScreen(screen);
+  if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) {
+    calculator->ClearResults();
+  } else if (auto* weir = PanelAs<WeirScreenPanel>(panel)) {
+    weir->flowResult()->clear();
+  } else {
+    results_.ClearResults();
+  }
+}
 
 QWidget* ScreenController::FindField(const std::string& objectName) {
   if (fields_.isEmpty()) {
     for (QWidget* widget : window_->findChildren<QWidget*>())
       if (!widget->objectName().isEmpty()) fields_.insert(widget->objectName(), widget);
   }
-  return fields_.value(ToQt(objectName));
+  QWidget* field = fields_.value(ToQt(objectName));
+  if (!field) Services().MissingField(ToQt(objectName));
+  return field;
 }
 
-Answer ScreenController::Apply(const Outcome& outcome) {
-  const auto write = [this](const FieldTexts& texts) {
-    for (const auto& [name, text] : texts)
-      if (auto* field = qobject_cast<QLineEdit*>(FindField(name))) field->setText(ToQt(text));
+void ScreenController::Apply(const Outcome& outcome, bool imperial) {
+  const auto setText = [this](const std::string& name, const QString& text) {
+    QWidget* field = FindField(name);
+    if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+      edit->setText(text);
+    } else if (auto* label = qobject_cast<QLabel*>(field)) {
+      label->setText(text);
+    } else if (field) {
+      Services().MissingField(ToQt(name));
+    }
   };
-  Answer answer = Answer::Ok;
-  switch (outcome.kind) {
-    case Outcome::Kind::Results:
-      write(outcome.results);
-      break;
-    case Outcome::Kind::Message:
-      answer = Services().ShowMessage(window_, outcome.icon, ToQt(outcome.message), outcome.buttons);
-      if (answer == Answer::Yes) write(outcome.onYes);
-      if (QWidget* focus = FindField(outcome.focusField)) focus->setFocus(Qt::OtherFocusReason);
-      break;
-    case Outcome::Kind::Beep:
-      Services().Beep();
-      break;
-    case Outcome::Kind::Silent:
-      break;
+  if (outcome.clearResults) ClearResultsOf(current_);
+  for (const auto& [name, text] : outcome.entries) setText(name, ToQt(text));
+  const char sep = LocaleSettings::DecimalSeparator();
+  for (const ResultValue& result : outcome.results) {
+    const ResultSpec& spec = Result(result.id);
+    if (const auto text = FormatResult(spec, result.value, sep)) setText(spec.name, ToQt(*text));
+    // The expansion panel's unit captions come with its results.
+    if (spec.panel == ResultPanel::Expansion && spec.unitLabel)
+      setText(spec.unitLabel, QString::fromUtf8(ResultUnitCaption(spec, imperial)));
   }
-  return answer;
+  for (const auto& [name, text] : outcome.texts) setText(name, ToQt(text));
+  for (const auto& [name, shown] : outcome.visibility)
+    if (QWidget* widget = FindField(name)) widget->setVisible(shown);
+  if (!outcome.focusField.empty())
+    if (QWidget* focus = FindField(outcome.focusField)) focus->setFocus(Qt::OtherFocusReason);
+  if (outcome.beep) Services().Beep();
 }
 
 void ScreenController::OnEntryChanged(TRightEdit* field) {

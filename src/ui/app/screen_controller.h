@@ -1,27 +1,29 @@
 #pragma once
 // The current screen and everything that dispatches on it: the screen
 // switch, the calculation-type layouts with the calculation they run, the
-// calculate buttons, and the events shared by the entry fields.
+// calculate buttons, and the events shared by the entry fields. Which
+// calculation a screen runs comes from the calculation table; the
+// controller takes a snapshot of the screen, runs the operation and applies
+// its outcome.
 
 #include <vector>
 
 #include <QHash>
 #include <QObject>
+#include <QScopedValueRollback>
 
+#include "app/calculation_table.h"
 #include "app/outcome.h"
 #include "app/screen_panel.h"
-#include "hydraulics/depth_operations.h"
 
 class QWidget;
 
 namespace quillfen {
 
 class ChannelScreenPanel;
-class ManningScreenPanel;
 class SharedResultPanels;
 class TRightEdit;
 class TwoRowTabBar;
-class VesselScreenPanel;
 class WeirScreenPanel;
 
 class ScreenController : public QObject {
@@ -37,10 +39,18 @@ class ScreenController : public QObject {
   ScreenPanel* panelOfScreen(int screen) const;
   const std::vector<ScreenPanel*>& panels() const { return panels_; }
 
-  // While set, every calculation returns at once.
-  bool convertingEntries = false;
-  // While set, a switch of unit system neither asks nor converts.
-  bool loadingFile = false;
+  // While the returned guard lives every calculation returns at once (a
+  // unit switch rewriting the entries).
+  [[nodiscard]] QScopedValueRollback<bool> ConvertingEntries() {
+    return QScopedValueRollback<bool>(converting_, true);
+  }
+  // While the returned guard lives a switch of unit system neither asks
+  // nor converts (a file being loaded).
+  [[nodiscard]] QScopedValueRollback<bool> LoadingFile() {
+    return QScopedValueRollback<bool>(loading_, true);
+  }
+  bool convertingEntries() const { return converting_; }
+  bool loadingFile() const { return loading_; }
 
   void TabControl1Change();
   // Lays a panel out for its calculation type and runs that calculation.
@@ -61,21 +71,25 @@ class ScreenController : public QObject {
   void MaximumFlowrate_FlowBitBtnClick();
   void MaximumFlowrate_DepthBitBtnClick();
   // Shows or hides the offer of the last solved depth on a flow or volume layout.
-  void UseDepthOffer(ChannelScreenPanel* panel);
+  void UseDepthOffer(ChannelScreenPanel* panel, CalculationType layout);
 
-  // Applies what an operation asks: results, a message, a beep or nothing.
-  // Returns the answer to a message (Ok when none was shown).
-  Answer Apply(const Outcome& outcome);
+  // Everything the calculations read from `screen`, for a calculation of `type`.
+  ScreenSnapshot Snapshot(int screen, CalculationType type) const;
+  // Runs the current screen's calculation of `type` (if it has one).
+  void Run(CalculationType type);
+  // Applies an outcome to the current screen: results, entries, labels,
+  // focus, beep. A field the window lacks is reported through the UI seam.
+  void Apply(const Outcome& outcome, bool imperial);
+
+  // What the calculations keep between runs.
+  OperationState& state() { return state_; }
 
  private:
-  void Run(ScreenPanel::Calculation calculation);
-  void RunFlow();
-  ChannelEntries EntriesOf(const ScreenPanel* panel) const;
-  DepthRequest DepthRequestOf(ChannelScreenPanel* panel) const;
   void ConnectChannel(ChannelScreenPanel* panel);
   void OnEntryChanged(TRightEdit* field);
   void OnEntryEntered(TRightEdit* field);
   void OnEntryExited(TRightEdit* field, bool zero);
+  void ClearResultsOf(int screen);
   QWidget* FindField(const std::string& objectName);
   bool IsNotchField(const QWidget* field) const;
 
@@ -87,7 +101,10 @@ class ScreenController : public QObject {
   // Named fields of the window, gathered at the first look-up.
   QHash<QString, QWidget*> fields_;
   int current_ = 0;
-  RememberedDepths remembered_;
+  OperationState state_;
+  bool converting_ = false;
+  bool loading_ = false;
+  bool running_ = false;
 };
 
 }  // namespace quillfen

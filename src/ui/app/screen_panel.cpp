@@ -1,5 +1,6 @@
 #include "app/screen_panel.h"
 
+#include <algorithm>
 #include <map>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "entry/field_io.h"
+#include "entry/locale_settings.h"
 #include "entry/right_edit.h"
 
 namespace quillfen {
@@ -24,24 +26,6 @@ using screens::Kind;
 using screens::Role;
 
 namespace {
-
-const char* DiagramName(int panel) {
-  switch (panel) {
-    case 1: return "PipeCalculationDataImage";
-    case 3: return "RectSectCalculationDataImage";
-    case 4: return "RectChannelCalculationDataImage";
-    case 6: return "FlatBottomChannelCalculationDataImage";
-    case 7: return "VeeChannelCalculationDataImage";
-    case 8: return "RectTankCalculationImage";
-    case 9: return "CircularTankCalculationImage";
-    case 10: return "CylinderTankCalculationImage";
-    case 11: return "SphereCalculationImage";
-    case 12: return "ConeCalculationImage";
-    case 13: return "HopperCalculationImage";
-    case 14: return "WeirCalculationImage";
-    default: return nullptr;
-  }
-}
 
 QString GroupName(Group group, int panel) {
   const QString n = QString::number(panel);
@@ -78,7 +62,7 @@ int RadioSet(Role role) {
 
 ScreenPanel::ScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                          QWidget* parent)
-    : QFrame(parent), spec_(spec), results_(results) {
+    : QFrame(parent), spec_(spec), screens_(screens::ScreensOfPanel(spec.number)), results_(results) {
   setObjectName(QLatin1String(spec.panelName));
   SetBackground(this, colour());
   resize(788, 485);
@@ -119,7 +103,7 @@ void ScreenPanel::buildCommonControls() {
   connect(metric_, &QRadioButton::clicked, this, [this] { Q_EMIT unitSystemClicked(false); });
   connect(imperial_, &QRadioButton::clicked, this, [this] { Q_EMIT unitSystemClicked(true); });
 
-  if (spec_.number != 15) {
+  if (spec_.kind != screens::PanelKind::Calculator) {
     struct Doc {
       const char* name;
       const char* hint;
@@ -142,12 +126,12 @@ void ScreenPanel::buildCommonControls() {
     star->setPixmap(pictures::Draw(pictures::Picture::RedStar, 12));
     star->setGeometry(8, 464, 14, 14);
     dimensionsLabel_ = MakeLabel(this, "DimensionsInMMLabel" + n,
-                                 spec_.number == 14 ? QStringLiteral("depth in mm")
+                                 spec_.kind == screens::PanelKind::Weir ? QStringLiteral("depth in mm")
                                                     : QStringLiteral("dimensions in mm"),
                                  QRect(26, 463, 200, 16));
   }
-  if (const char* name = DiagramName(spec_.number)) {
-    diagram_ = MakeLabel(this, QLatin1String(name), QString(), QRect(476, 8, 304, 150));
+  if (spec_.diagram) {
+    diagram_ = MakeLabel(this, QLatin1String(spec_.diagram), QString(), QRect(476, 8, 304, 150));
     diagram_->setFrameShape(QFrame::StyledPanel);
   }
 }
@@ -274,6 +258,27 @@ QWidget* ScreenPanel::control(Role role) const {
 
 TRightEdit* ScreenPanel::entry(Role role) const { return qobject_cast<TRightEdit*>(control(role)); }
 
+QComboBox* ScreenPanel::list(Role role) const { return qobject_cast<QComboBox*>(control(role)); }
+
+bool ScreenPanel::hasScreen(int screen) const {
+  return std::find(screens_.begin(), screens_.end(), screen) != screens_.end();
+}
+
+ScreenSnapshot ScreenPanel::Snapshot(int screen, CalculationType type) const {
+  ScreenSnapshot snapshot(screen, !isMetric_, type, LocaleSettings::DecimalSeparator());
+  for (const Row& r : rows_) {
+    std::string name = r.spec->name;
+    if (auto* edit = qobject_cast<const QLineEdit*>(r.control)) {
+      snapshot.setText(std::move(name), ToStd(edit->text()));
+    } else if (auto* button = qobject_cast<const QAbstractButton*>(r.control)) {
+      snapshot.setChecked(std::move(name), button->isChecked());
+    } else if (auto* box = qobject_cast<const QComboBox*>(r.control)) {
+      snapshot.setList(std::move(name), {box->currentIndex(), ToStd(box->currentText())});
+    }
+  }
+  return snapshot;
+}
+
 double ScreenPanel::value(Role role) const { return ReadFieldValue(control(role)); }
 
 QString ScreenPanel::text(Role role) const {
@@ -321,17 +326,17 @@ void ScreenPanel::SetUnitCaptions() {
   for (const Row& r : rows_)
     if (r.unit) r.unit->setText(QString::fromUtf8(screens::UnitCaption(r.spec->unit, !isMetric_)));
   if (dimensionsLabel_) {
-    const bool weir = spec_.number == 14;
+    const bool weir = spec_.kind == screens::PanelKind::Weir;
     dimensionsLabel_->setText(isMetric_ ? (weir ? "depth in mm" : "dimensions in mm")
                                         : (weir ? "depth in inches" : "dimensions in inches"));
   }
 }
 
-std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_list<CalculationType> types) {
+void ScreenPanel::addCalculationTypes(std::initializer_list<CalculationChoice> types) {
   const QString n = QString::number(spec_.number);
-  std::vector<QRadioButton*> radios;
+  std::vector<QRadioButton*>& radios = choices_;
   int row = 0;
-  for (const CalculationType& type : types) {
+  for (const CalculationChoice& type : types) {
     auto* radio = new QRadioButton(QLatin1String(type.caption), calculationTypePanel_);
     radio->setObjectName(QLatin1String(type.radio) + n);
     radio->setGeometry(34, 8 + row * 34, 226, 22);
@@ -343,7 +348,34 @@ std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_lis
     ++row;
   }
   if (!radios.empty()) radios.front()->setChecked(true);
-  return radios;
+}
+
+int ScreenPanel::checkedChoice() const {
+  for (size_t i = 0; i < choices_.size(); ++i)
+    if (choices_[i]->isChecked()) return static_cast<int>(i);
+  return 0;
+}
+
+void ScreenPanel::setCheckedChoice(int index) { choices_[static_cast<size_t>(index)]->setChecked(true); }
+
+int ScreenPanel::stackRows(std::span<const Role> order, int top, int step, const PlaceRow& place) {
+  int y = top;
+  for (Role role : order) {
+    const QWidget* c = control(role);
+    if (!c || c->isHidden()) continue;
+    y += step + place(role, y);
+  }
+  return y;
+}
+
+int ScreenPanel::stackGroups(std::initializer_list<Group> groups, int x, int y, int step) {
+  for (Group g : groups) {
+    QFrame* frame = group(g);
+    if (!frame || frame->isHidden()) continue;
+    frame->move(x, y);
+    y += step;
+  }
+  return y;
 }
 
 void ScreenPanel::bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen) {

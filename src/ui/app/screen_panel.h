@@ -6,10 +6,12 @@
 // calculator) add their own controls and lay them out.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QFrame>
 
+#include "app/screen_snapshot.h"
 #include "app/screen_tables.h"
 
 class QAbstractButton;
@@ -33,6 +35,10 @@ class ScreenPanel : public QFrame {
 
   const screens::PanelSpec& spec() const { return spec_; }
   int number() const { return spec_.number; }
+  screens::PanelKind kind() const { return spec_.kind; }
+  // The screens (tab indexes) this panel shows.
+  const std::vector<int>& screens() const { return screens_; }
+  bool hasScreen(int screen) const;
   QColor colour() const;
 
   // The unit system the entries are in.
@@ -46,6 +52,7 @@ class ScreenPanel : public QFrame {
   // Controls of the table by role; nullptr when the panel has no such role.
   QWidget* control(screens::Role role) const;
   TRightEdit* entry(screens::Role role) const;
+  QComboBox* list(screens::Role role) const;
   double value(screens::Role role) const;
   QString text(screens::Role role) const;
   bool isChecked(screens::Role role) const;
@@ -53,10 +60,15 @@ class ScreenPanel : public QFrame {
   void setRowVisible(screens::Role role, bool visible);
   QFrame* group(screens::Group group) const;
 
+  // Everything of the table's controls that a calculation reads, for
+  // `screen` and the calculation `type`. The lists outside the panel are
+  // added by the caller.
+  ScreenSnapshot Snapshot(int screen, CalculationType type) const;
+
   // Lays the screen out for its chosen calculation type (steps that belong
   // to the panel); `ownScreen` tells whether the current screen is one of
   // the panel's. Returns the calculation that the layout runs.
-  enum class Calculation { None, Flow, Depth, VolumeWeight, Expansion, EmptyTime, Weir };
+  using Calculation = CalculationType;
   virtual Calculation ShowCalculationType(int currentScreen, bool ownScreen) = 0;
 
   // The panel's captions for its unit system.
@@ -82,14 +94,27 @@ class ScreenPanel : public QFrame {
   void placeRow(screens::Role role, int x, int y, int captionWidth = 150, int fieldWidth = 86);
   QFrame* calculationTypePanel() const { return calculationTypePanel_; }
   // A calculation-type radio button with its picture, in the type panel.
-  struct CalculationType {
+  struct CalculationChoice {
     const char* radio;    // object name without the panel number
     const char* caption;
     const char* image;    // object name without the panel number
     int picture;
   };
   // Adds the choices in order, the first one selected.
-  std::vector<QRadioButton*> addCalculationTypes(std::initializer_list<CalculationType> types);
+  void addCalculationTypes(std::initializer_list<CalculationChoice> types);
+  // The checked calculation-type choice (its index), 0 when none is.
+  int checkedChoice() const;
+  void setCheckedChoice(int index);
+  QRadioButton* choiceButton(int index) const { return choices_[static_cast<size_t>(index)]; }
+
+  // Stacks the shown rows of `order` one under another from `top`, `step`
+  // apart; a hidden or missing row closes up. `place` puts a row (and
+  // anything beside it) at y and returns the room it takes below the row's
+  // own step. Returns the y under the last row.
+  using PlaceRow = std::function<int(screens::Role role, int y)>;
+  int stackRows(std::span<const screens::Role> order, int top, int step, const PlaceRow& place);
+  // Stacks the shown sub-panels of `groups` at x from y, `step` apart; returns the y under them.
+  int stackGroups(std::initializer_list<screens::Group> groups, int x, int y, int step);
   // A radio button and the picture beside it: a click on either chooses it
   // (the picture also moves the focus to the radio button) and runs `chosen`.
   void bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen);
@@ -115,12 +140,14 @@ class ScreenPanel : public QFrame {
   void connectEntry(TRightEdit* field);
 
   const screens::PanelSpec& spec_;
+  const std::vector<int> screens_;
   SharedResultPanels& results_;
   bool isMetric_ = true;
   std::vector<Row> rows_;
   std::vector<std::pair<screens::Group, QFrame*>> groups_;
   std::vector<std::pair<int, QButtonGroup*>> radioSets_;
   QFrame* calculationTypePanel_ = nullptr;
+  std::vector<QRadioButton*> choices_;
   QRadioButton* metric_ = nullptr;
   QRadioButton* imperial_ = nullptr;
   QLabel* diagram_ = nullptr;

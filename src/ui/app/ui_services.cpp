@@ -15,4 +15,8 @@ UiServices& Services() {
 
 void SetServices(UiServices* services) { installed = services; }
 
+void UiServices::MissingField(const QString& objectName) {
+  qWarning("quillfen: a calculation wrote to %s, which the window lacks", qPrintable(objectName));
+}
+
 }  // namespace quillfen

@@ -42,6 +42,9 @@ class UiServices {
   // The print dialog, then a job named `jobName` with the one page that
   // `paintPage` draws; false, with nothing printed, when the user cancelled.
   virtual bool PrintOnePage(QWidget* parent, const QString& jobName, const PagePainter& paintPage) = 0;
+  // A calculation named a field the window lacks: a fault of the program,
+  // which the tests turn into a failure.
+  virtual void MissingField(const QString& objectName);
 };
 
 // The services in force: the Qt ones unless a test installed others.

@@ -3,12 +3,10 @@
 #include <QComboBox>
 #include <QRadioButton>
 
-#include "app/channel_screen_panel.h"
-#include "app/manning_screen_panel.h"
+#include "app/panels.h"
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/ui_services.h"
-#include "app/weir_screen_panel.h"
 #include "entry/convert_dialogs.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
@@ -47,7 +45,7 @@ UnitSystems::UnitSystems(QWidget* window, ScreenController& screens, SharedResul
       toImperial_(new TConvertToImperialForm(window)),
       toMetric_(new TConvertToMetricForm(window)) {
   for (ScreenPanel* panel : screens_.panels()) {
-    if (auto* calculator = qobject_cast<ManningScreenPanel*>(panel)) {
+    if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) {
       connect(panel, &ScreenPanel::unitSystemClicked, this,
               [this, calculator](bool imperial) { SwitchCalculator(calculator, imperial); });
     } else {
@@ -58,11 +56,11 @@ UnitSystems::UnitSystems(QWidget* window, ScreenController& screens, SharedResul
 }
 
 void UnitSystems::Initialise() {
-  auto* calculator = qobject_cast<ManningScreenPanel*>(screens_.panelByNumber(15));
-  InitialiseCalculator(calculator);
+  for (ScreenPanel* panel : screens_.panels())
+    if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) InitialiseCalculator(calculator);
   if (!LocaleSettings::IsUsEnglish()) return;
   for (ScreenPanel* panel : screens_.panels())
-    if (panel != calculator) InitialiseImperial(panel);
+    if (panel->kind() != screens::PanelKind::Calculator) InitialiseImperial(panel);
   FillImperialFlowUnits(results_.flowResultUnits());
   results_.flowResultUnits()->setCurrentIndex(1);
   FillTemperatureList(results_.temperatures(), true);
@@ -76,9 +74,9 @@ void UnitSystems::InitialiseImperial(ScreenPanel* panel) {
     if (auto* edit = qobject_cast<TRightEdit*>(panel->control(field.role)))
       WriteFieldValue(edit, 3, ReadNumericText(field.imperialStart, '.'));
   }
-  QComboBox* list = nullptr;
-  if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) list = channel->flowUnitList();
-  if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) list = weir->resultUnits();
+  // The flow entry's unit list, or the weir's own result list.
+  QComboBox* list = panel->list(Role::FlowUnit);
+  if (!list) list = panel->list(Role::ResultUnit);
   if (list) {
     FillImperialFlowUnits(list);
     list->setCurrentIndex(1);
@@ -118,7 +116,7 @@ void UnitSystems::Switch(ScreenPanel* panel, bool toImperial) {
   screens_.ClearResults();
   if (panel->isMetric() != toImperial) return;  // the system already in force
   int answer = ConvertNoticeDialog::Convert;
-  if (!screens_.loadingFile) {
+  if (!screens_.loadingFile()) {
     answer = AskToConvert(panel, toImperial);
     if (answer == ConvertNoticeDialog::Cancel) {
       panel->restoreUnitRadios();
@@ -126,18 +124,17 @@ void UnitSystems::Switch(ScreenPanel* panel, bool toImperial) {
       return;
     }
   }
-  const bool weir = panel->number() == 14;
-  if (!screens_.loadingFile) {
-    screens_.convertingEntries = true;
+  const bool weir = panel->kind() == screens::PanelKind::Weir;
+  if (!screens_.loadingFile()) {
+    const auto converting = screens_.ConvertingEntries();
     if (answer == ConvertNoticeDialog::UseCurrentValues && !weir) ConvertDensities(panel, toImperial);
     if (answer == ConvertNoticeDialog::Convert) ConvertAll(panel, toImperial);
-    screens_.convertingEntries = false;
   }
   if (weir) screens_.RecomputeNotchAngle();
   RefillLists(panel, toImperial);
   panel->setMetric(!toImperial);
   results_.SetSharedUnitCaptions(!toImperial);
-  if (weir && screens_.loadingFile) return;
+  if (weir && screens_.loadingFile()) return;
   screens_.CalculateExpansionBitBtn1Click();
   screens_.ShowCalculationType(panel);
 }
@@ -166,18 +163,16 @@ void UnitSystems::ConvertDensities(ScreenPanel* panel, bool toImperial) {
 void UnitSystems::ConvertAll(ScreenPanel* panel, bool toImperial) {
   for (const screens::FieldSpec& field : panel->spec().fields)
     if (field.code != 0) ConvertEntryField(panel->control(field.role), toImperial ? field.code : -field.code, 3);
-  auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
-  if (!channel) return;
-  const FlowEntrySwitch flow =
-      ConvertFlowEntry(toImperial, channel->flowUnitList()->currentIndex(), panel->value(Role::Flow));
+  QComboBox* flowUnits = panel->list(Role::FlowUnit);
+  if (!flowUnits) return;
+  const FlowEntrySwitch flow = ConvertFlowEntry(toImperial, flowUnits->currentIndex(), panel->value(Role::Flow));
   WriteFieldValue(panel->control(Role::Flow), 3, flow.value);
 }
 
 // The flow-unit lists follow the new system: the entry's list by the kind
 // of unit, the shared result list capped at the hour, the weir's by time base.
 void UnitSystems::RefillLists(ScreenPanel* panel, bool toImperial) {
-  if (auto* channel = qobject_cast<ChannelScreenPanel*>(panel)) {
-    QComboBox* entry = channel->flowUnitList();
+  if (QComboBox* entry = panel->list(Role::FlowUnit)) {
     const int index = ConvertFlowEntry(toImperial, entry->currentIndex(), 0).index;
     Fill(entry, toImperial);
     entry->setCurrentIndex(index);
@@ -185,8 +180,7 @@ void UnitSystems::RefillLists(ScreenPanel* panel, bool toImperial) {
     const int sharedIndex = std::min(shared->currentIndex(), 2);
     Fill(shared, toImperial);
     shared->setCurrentIndex(sharedIndex);
-  } else if (auto* weir = qobject_cast<WeirScreenPanel*>(panel)) {
-    QComboBox* list = weir->resultUnits();
+  } else if (QComboBox* list = panel->list(Role::ResultUnit)) {
     const int index = WeirResultIndexAfterSwitch(toImperial, list->currentIndex());
     Fill(list, toImperial);
     list->setCurrentIndex(index);

@@ -17,7 +17,7 @@ class VesselScreenPanel : public ScreenPanel {
   VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results, QWidget* parent);
 
   Calculation ShowCalculationType(int currentScreen, bool ownScreen) override;
-  int screen() const { return number() - 1; }
+  int screen() const { return screens().front(); }
   Choice choice() const;
 
  Q_SIGNALS:
@@ -28,7 +28,6 @@ class VesselScreenPanel : public ScreenPanel {
   void buildOutletPanel();
   void restack();
 
-  std::vector<QRadioButton*> choices_;
 };
 
 }  // namespace quillfen

@@ -46,16 +46,18 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
   placeRow(Role::WaterHead, 6, 58, 110);
   placeRow(Role::NotchAngle, 6, 80, 110);
 
-  MakeLabel(this, QStringLiteral("WaterFlowrateLabel14"), QStringLiteral("Water flow rate (approximate)"),
-            QRect(8, 322, 180, 17));
+  const ResultSpec& flow = Result(ResultId::WeirFlow);
+  MakeLabel(this, QLatin1String(flow.captionLabel), QString::fromUtf8(flow.caption), QRect(8, 322, 180, 17));
   flowResult_ = new TRightEdit(this, TRightEdit::Use::Result);
-  flowResult_->setObjectName(QStringLiteral("WaterFlowrateResult_RightEdit14"));
+  flowResult_->setObjectName(QLatin1String(flow.name));
   flowResult_->setGeometry(8, 342, 130, 21);
-  resultUnits_ = new QComboBox(this);
-  resultUnits_->setObjectName(QStringLiteral("WaterFlowrateResultUnitComboBox14"));
+  resultUnits_ = list(Role::ResultUnit);
   resultUnits_->setGeometry(144, 342, 90, 21);
   calculate_ = MakeButton(this, QStringLiteral("CalculateWeirFlowRateBitBtn"),
                           QStringLiteral("Calculate water flow rate"), QRect(8, 374, 180, 28));
+  // The list is built with the table's controls; Tab still reaches it after the result.
+  setTabOrder(flowResult_, resultUnits_);
+  setTabOrder(resultUnits_, calculate_);
   diagram()->setGeometry(320, 52, 460, 400);
 }
 

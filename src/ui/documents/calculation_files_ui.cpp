@@ -119,9 +119,10 @@ bool CalculationFiles::Load(const QString& path, bool switchWithoutAsking) {
   filenameLabel_.setText(path);
   lastFolder_ = QFileInfo(path).absolutePath();
   // The file's unit system is taken as it is: no question, no conversion.
-  screens_.loadingFile = true;
-  units_.Switch(screens_.panelOfScreen(screen), contents.imperial);
-  screens_.loadingFile = false;
+  {
+    const auto loading = screens_.LoadingFile();
+    units_.Switch(screens_.panelOfScreen(screen), contents.imperial);
+  }
   ApplyItems(contents.slots);
   return true;
 }

@@ -7,10 +7,12 @@ namespace {
 
 // What a depth solved as 76.000 mm leaves behind.
 RememberedDepth SolvedPipeDepth() {
+  AnsweringQuestions questions;
   const DepthOutcome solved = ComputeDepth({.roughnessItem = "0.013  Concrete",
                                             .entries = {.length = 100, .drop = 0.5,
                                                         .diameter = 100},
-                                            .flowEntry = 202.942});
+                                            .flowEntry = 202.942},
+                                           questions);
   EXPECT_TRUE(solved.remembered);
   return solved.remembered.value_or(RememberedDepth{});
 }

@@ -6,12 +6,24 @@
 #include <map>
 
 #include "hydraulics/manning.h"
+#include "support/outcome_texts.h"
 
 namespace quillfen {
 namespace {
 
-namespace d = depth_fields;
-using Texts = std::map<std::string, std::string>;
+using testing::Texts;
+
+// The depth panel's fields.
+namespace d {
+constexpr const char* kArea = "FluidCrossSection_DepthRightEdit";
+constexpr const char* kPerimeter = "WettedPerimeter_DepthRightEdit";
+constexpr const char* kRadius = "HydralicRadius_DepthRightEdit";
+constexpr const char* kVelocity = "FluidVelocity_DepthRightEdit";
+constexpr const char* kSurfaceWidth = "FluidSurfaceWidth_DepthRightEdit";
+constexpr const char* kFroude = "FroudeNumber_DepthRightEdit";
+constexpr const char* kSlope = "PipeSlope_DepthRightEdit";
+constexpr const char* kDepth = "WaterDepthResultRightEdit";
+}  // namespace d
 
 // n = 0.013, L = 100 m, drop 0.5 m throughout (S = 0.005).
 const ChannelEntries kPipe{.length = 100, .drop = 0.5, .diameter = 100};
@@ -28,18 +40,33 @@ DepthRequest Request(int screen, ChannelEntries entries, double flow, int unit =
           .entries = entries, .flowEntry = flow, .flowUnitIndex = unit};
 }
 
-Texts ResultsOf(const DepthOutcome& depth) {
-  EXPECT_EQ(depth.outcome.kind, Outcome::Kind::Results);
-  return Texts(depth.outcome.results.begin(), depth.outcome.results.end());
+// A run answered Yes, with the questions it asked.
+struct DepthRun {
+  Outcome outcome;
+  std::optional<RememberedDepth> remembered;
+  std::vector<Message> asked;
+  char separator = '.';
+};
+
+DepthRun ComputeDepth(const DepthRequest& request) {
+  AnsweringQuestions questions(Answer::Yes);
+  DepthOutcome out = quillfen::ComputeDepth(request, questions);
+  DepthRun run{std::move(out.outcome), out.remembered, {}, request.decimalSeparator};
+  for (const auto& asked : questions.asked) run.asked.push_back(asked.message);
+  return run;
 }
 
-std::string DepthText(const DepthOutcome& depth) {
-  const std::string* text = depth.outcome.Result(d::kDepth);
-  return text ? *text : "(none)";
+Texts ResultsOf(const DepthRun& depth) {
+  EXPECT_FALSE(depth.outcome.results.empty());
+  return testing::ResultTexts(depth.outcome, depth.separator);
+}
+
+std::string DepthText(const DepthRun& depth) {
+  return testing::ResultText(depth.outcome, d::kDepth, depth.separator);
 }
 
 TEST(ComputeDepth, PipeFlowOfTheFlowExampleGivesItsDepthAndResults) {
-  const DepthOutcome out = ComputeDepth(Request(kPipePartFull, kPipe, 202.942));
+  const DepthRun out = ComputeDepth(Request(kPipePartFull, kPipe, 202.942));
   const Texts expected{{d::kArea, "0.006405"},     {d::kPerimeter, "211.765"},
                        {d::kRadius, "30.244"},     {d::kVelocity, "0.528"},
                        {d::kSlope, "0.005000 (0.286°)"}, {d::kSurfaceWidth, "85.417"},
@@ -85,34 +112,41 @@ TEST(IterateDepth, NoDepthWhenTheSectionCarriesNothing) {
 
 TEST(ComputeDepth, PipeFlowAboveTheLimitOffersTheMaximumFlow) {
   for (double flow : {236.0, 235.7975, 1e6}) {
-    const DepthOutcome out = ComputeDepth(Request(kPipePartFull, kPipe, flow));
-    ASSERT_EQ(out.outcome.kind, Outcome::Kind::Message) << flow;
-    EXPECT_EQ(out.outcome.icon, MessageIcon::Question);
-    EXPECT_EQ(out.outcome.buttons, MessageButtons::YesNoCancel);
-    EXPECT_EQ(out.outcome.message,
+    const DepthRun out = ComputeDepth(Request(kPipePartFull, kPipe, flow));
+    ASSERT_EQ(out.asked.size(), 1u) << flow;
+    EXPECT_EQ(out.asked[0].icon, MessageIcon::Question);
+    EXPECT_EQ(out.asked[0].buttons, MessageButtons::YesNoCancel);
+    EXPECT_EQ(out.asked[0].text,
               "The flowrate is too high for the size of pipe selected.\r"
               "Reduce flow rate to maximum possible flowrate?");
-    EXPECT_EQ(out.outcome.onYes, (FieldTexts{{"FlowRateLMin_RightEdit1", "235.796"}}));
+    EXPECT_EQ(out.outcome.entries, (FieldTexts{{"FlowRateLMin_RightEdit1", "235.796"}}));
     EXPECT_FALSE(out.remembered);
   }
+  // On No (or Cancel) the flow entry stays as typed and nothing is shown.
+  for (Answer answer : {Answer::No, Answer::Cancel}) {
+    AnsweringQuestions questions(answer);
+    const DepthOutcome refused = quillfen::ComputeDepth(Request(kPipePartFull, kPipe, 236.0), questions);
+    EXPECT_EQ(questions.asked.size(), 1u);
+    EXPECT_TRUE(refused.outcome.IsSilent());
+    EXPECT_FALSE(refused.remembered);
+  }
   // The offered flow, written on Yes, is then solved.
-  EXPECT_EQ(ComputeDepth(Request(kPipePartFull, kPipe, 235.796)).outcome.kind,
-            Outcome::Kind::Results);
+  EXPECT_FALSE(ComputeDepth(Request(kPipePartFull, kPipe, 235.796)).outcome.results.empty());
 }
 
 TEST(ComputeDepth, OfferedFlowIsInTheEntryUnit) {
   // 235.797 l/min: 3.930 l/s, 62.292 gpm-USA.
-  EXPECT_EQ(ComputeDepth(Request(kPipePartFull, kPipe, 4, 0)).outcome.onYes,
+  EXPECT_EQ(ComputeDepth(Request(kPipePartFull, kPipe, 4, 0)).outcome.entries,
             (FieldTexts{{"FlowRateLMin_RightEdit1", "3.929"}}));
-  EXPECT_EQ(ComputeDepth(Request(kPipePartFull, kPipe, 0.01, 3)).outcome.onYes,
+  EXPECT_EQ(ComputeDepth(Request(kPipePartFull, kPipe, 0.01, 3)).outcome.entries,
             (FieldTexts{{"FlowRateLMin_RightEdit1", "0.003"}}));
   // 0.0039 m³/s less 0.001 would pass zero in a smaller pipe: offered as 0.
   ChannelEntries small = kPipe;
   small.diameter = 20;
-  const DepthOutcome out = ComputeDepth(Request(kPipePartFull, small, 0.01, 3));
-  EXPECT_EQ(out.outcome.onYes, (FieldTexts{{"FlowRateLMin_RightEdit1", "0.000"}}));
+  const DepthRun out = ComputeDepth(Request(kPipePartFull, small, 0.01, 3));
+  EXPECT_EQ(out.outcome.entries, (FieldTexts{{"FlowRateLMin_RightEdit1", "0.000"}}));
   // ... and a flow entry of zero shows nothing.
-  EXPECT_EQ(ComputeDepth(Request(kPipePartFull, small, 0, 3)).outcome.kind, Outcome::Kind::Silent);
+  EXPECT_TRUE(ComputeDepth(Request(kPipePartFull, small, 0, 3)).outcome.IsSilent());
 }
 
 struct ChannelLimitCase {
@@ -130,16 +164,16 @@ class ChannelLimitTest : public ::testing::TestWithParam<ChannelLimitCase> {};
 
 TEST_P(ChannelLimitTest, SolvesBelowTheLimitAndOffersAbove) {
   const ChannelLimitCase& c = GetParam();
-  const DepthOutcome below = ComputeDepth(Request(c.screen, c.entries, 1.0049 * c.referenceFlow));
+  const DepthRun below = ComputeDepth(Request(c.screen, c.entries, 1.0049 * c.referenceFlow));
   EXPECT_EQ(DepthText(below), c.solvedDepth);
   EXPECT_TRUE(below.remembered);
 
-  const DepthOutcome above = ComputeDepth(Request(c.screen, c.entries, 1.0051 * c.referenceFlow));
-  ASSERT_EQ(above.outcome.kind, Outcome::Kind::Message);
-  EXPECT_EQ(above.outcome.message,
+  const DepthRun above = ComputeDepth(Request(c.screen, c.entries, 1.0051 * c.referenceFlow));
+  ASSERT_EQ(above.asked.size(), 1u);
+  EXPECT_EQ(above.asked[0].text,
             "The flowrate is too high for the size of section selected.\r"
             "Reduce flow rate to maximum possible practical flowrate?");
-  EXPECT_EQ(above.outcome.onYes, (FieldTexts{{c.entryField, c.offered}}));
+  EXPECT_EQ(above.outcome.entries, (FieldTexts{{c.entryField, c.offered}}));
   EXPECT_FALSE(above.remembered);
 }
 
@@ -157,10 +191,25 @@ INSTANTIATE_TEST_SUITE_P(
                          "FlowRateLMin_RightEdit7", "601.101"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ComputeDepth, BanksThatDifferGiveBackTheDepthOfTheirFlow) {
+  // The flow at 450 mm of each section with unequal banks, solved back.
+  const ChannelEntries trapezoid{.length = 100, .drop = 0.5, .width = 600, .height = 600,
+                                 .leftBank = 150, .rightBank = 450};
+  const ChannelEntries vee{.length = 100, .drop = 0.5, .height = 600, .leftBank = 100, .rightBank = 500};
+  const double trapezoidFlow = FlatBottomChannelFlow(0.013, 600, 600, 150, 450, 450, 0.5, 100);
+  const double veeFlow = VeeChannelFlow(0.013, 600, 100, 500, 450, 0.5, 100);
+  const DepthRun flat = ComputeDepth(Request(kFlatBottomChannel, trapezoid, trapezoidFlow));
+  EXPECT_EQ(DepthText(flat), "450.000");
+  EXPECT_EQ(testing::ResultText(flat.outcome, d::kPerimeter), "1626.349");
+  const DepthRun triangle = ComputeDepth(Request(kVeeChannel, vee, veeFlow));
+  EXPECT_EQ(DepthText(triangle), "450.000");
+  EXPECT_EQ(testing::ResultText(triangle.outcome, d::kPerimeter), "1041.976");
+}
+
 TEST(ComputeDepth, ImperialEntriesAndResults) {
   // The imperial flow example read backwards: 43.086 gpm-USA gives 3 in.
   const ChannelEntries pipe{.length = 500, .drop = 1.5, .diameter = 4.026};
-  const DepthOutcome out = ComputeDepth(Request(kPipePartFull, pipe, 43.086, 3, true));
+  const DepthRun out = ComputeDepth(Request(kPipePartFull, pipe, 43.086, 3, true));
   const Texts texts = ResultsOf(out);
   EXPECT_EQ(texts.at(d::kDepth), "3.000");
   EXPECT_EQ(texts.at(d::kPerimeter), "8.387");
@@ -174,7 +223,7 @@ TEST(ComputeDepth, ImperialDepthIsRememberedInMillimetresToTheThousandth) {
   const double flow = PartFullCircleFlow(0.013, 100, 2.992 * 25.4, 0.5, 100);
   const ChannelEntries pipe{.length = 100 * 3.2808399, .drop = 0.5 * 3.2808399,
                             .diameter = 100 / 25.4};
-  const DepthOutcome out =
+  const DepthRun out =
       ComputeDepth(Request(kPipePartFull, pipe, FlowToDisplayUnit(true, 1, flow), 1, true));
   EXPECT_EQ(DepthText(out), "2.992");
   EXPECT_EQ(out.remembered, (RememberedDepth{.mm = 75.997, .inches = 2.992}));
@@ -184,9 +233,9 @@ TEST(ComputeDepth, CommaLocaleReadsAndRemembersWithCommas) {
   DepthRequest request = Request(kPipePartFull, kPipe, 202.942);
   request.roughnessItem = "0,013  Concrete";
   request.decimalSeparator = ',';
-  const DepthOutcome out = ComputeDepth(request);
+  const DepthRun out = ComputeDepth(request);
   EXPECT_EQ(DepthText(out), "76,000");
-  EXPECT_EQ(*out.outcome.Result(d::kFroude), "0,616 - tranqil flow");
+  EXPECT_EQ(testing::ResultText(out.outcome, d::kFroude, ','), "0,616 - tranqil flow");
   EXPECT_EQ(out.remembered, (RememberedDepth{.mm = 76.0, .inches = 2.992}));
 }
 
@@ -195,6 +244,7 @@ TEST(ComputeDepth, TheEntryUnitIsReadAsChosen) {
   const double perSecond = 202.942 / 60;
   EXPECT_EQ(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, perSecond, 0))), "76.000");
   EXPECT_EQ(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, perSecond * 3.6, 5))), "76.000");
+  EXPECT_EQ(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, 202.942 * 60, 2))), "76.000");  // litre/hr
   // The number unchanged in another unit gives another depth.
   EXPECT_NE(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, 202.942, 2))), "76.000");
 }
@@ -202,11 +252,11 @@ TEST(ComputeDepth, TheEntryUnitIsReadAsChosen) {
 TEST(ComputeDepth, StopsThatShowNothingOrBeep) {
   DepthRequest request = Request(kPipePartFull, kPipe, 100);
   request.roughnessItem.reset();
-  EXPECT_EQ(ComputeDepth(request).outcome.kind, Outcome::Kind::Beep);
+  EXPECT_TRUE(ComputeDepth(request).outcome.beep);
   request.roughnessItem = "Steel";
-  EXPECT_EQ(ComputeDepth(request).outcome.kind, Outcome::Kind::Beep);
+  EXPECT_TRUE(ComputeDepth(request).outcome.beep);
   request.roughnessItem = "0.000  None";
-  EXPECT_EQ(ComputeDepth(request).outcome.kind, Outcome::Kind::Silent);
+  EXPECT_TRUE(ComputeDepth(request).outcome.IsSilent());
 
   struct Case {
     int screen;
@@ -229,8 +279,8 @@ TEST(ComputeDepth, StopsThatShowNothingOrBeep) {
       {-1, kPipe, 100},
   };
   for (const Case& c : silent) {
-    const DepthOutcome out = ComputeDepth(Request(c.screen, c.entries, c.flow));
-    EXPECT_EQ(out.outcome.kind, Outcome::Kind::Silent) << c.screen << " flow " << c.flow;
+    const DepthRun out = ComputeDepth(Request(c.screen, c.entries, c.flow));
+    EXPECT_TRUE(out.outcome.IsSilent()) << c.screen << " flow " << c.flow;
     EXPECT_FALSE(out.remembered);
   }
 }
@@ -243,8 +293,8 @@ TEST(ComputeDepth, ExtremeEntriesNeverShowNaNOrInfinity) {
       for (double flow : values) {
         const ChannelEntries e{.length = 100, .drop = 0.5, .diameter = size, .width = size,
                                .height = size, .leftBank = size, .rightBank = 0};
-        const DepthOutcome out = ComputeDepth(Request(screen, e, flow, 1, size > 1));
-        for (const auto& [field, text] : out.outcome.results) {
+        const DepthRun out = ComputeDepth(Request(screen, e, flow, 1, size > 1));
+        for (const auto& [field, text] : testing::ResultTexts(out.outcome)) {
           EXPECT_EQ(text.find("nan"), std::string::npos) << field;
           EXPECT_EQ(text.find("inf"), std::string::npos) << field;
         }

@@ -2,13 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "support/outcome_texts.h"
 
 namespace quillfen {
 namespace {
 
-namespace f = flow_fields;
-using Texts = std::map<std::string, std::string>;
+using testing::ResultText;
+using testing::Texts;
+
+// The flow panel's fields.
+namespace f {
+constexpr const char* kArea = "FluidCrossSection_FlowRightEdit";
+constexpr const char* kPerimeter = "WettedPerimeter_FlowRightEdit";
+constexpr const char* kRadius = "HydralicRadius_FlowRightEdit";
+constexpr const char* kVelocity = "FluidVelocity_FlowRightEdit";
+constexpr const char* kSurfaceWidth = "FluidSurfaceWidth_FlowRightEdit";
+constexpr const char* kFroude = "FroudeNumber_FlowRightEdit";
+constexpr const char* kSlope = "PipeSlope_FlowRightEdit";
+constexpr const char* kFlow = "WaterFlowrateResult_RightEdit";
+}  // namespace f
 
 const ChannelEntries kPipe{.length = 100, .drop = 0.5, .diameter = 100, .depth = 76};
 const ChannelEntries kTube{.length = 100, .drop = 0.5, .width = 200, .height = 100, .depth = 76};
@@ -20,9 +32,16 @@ FlowRequest Request(int screen, ChannelEntries entries, int unit = 1, bool imper
           .entries = entries, .resultUnitIndex = unit};
 }
 
-Texts ResultsOf(const Outcome& outcome) {
-  EXPECT_EQ(outcome.kind, Outcome::Kind::Results);
-  return Texts(outcome.results.begin(), outcome.results.end());
+Outcome ComputeFlow(const FlowRequest& request) {
+  AnsweringQuestions questions;
+  const Outcome out = quillfen::ComputeFlow(request, questions);
+  EXPECT_TRUE(questions.asked.empty());
+  return out;
+}
+
+Texts ResultsOf(const Outcome& outcome, char separator = '.') {
+  EXPECT_FALSE(outcome.results.empty());
+  return testing::ResultTexts(outcome, separator);
 }
 
 struct ExampleCase {
@@ -73,6 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {f::kFlow, "43.086"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ComputeFlow, BanksThatDifferEachSlopeTheirOwnSide) {
+  const ChannelEntries trapezoid{.length = 100, .drop = 0.5, .width = 600, .height = 600,
+                                 .leftBank = 150, .rightBank = 450, .depth = 450};
+  const Texts flat = ResultsOf(ComputeFlow(Request(kFlatBottomChannel, trapezoid)));
+  EXPECT_EQ(flat.at(f::kPerimeter), "1626.349");
+  EXPECT_EQ(flat.at(f::kRadius), "228.272");
+  EXPECT_EQ(flat.at(f::kSurfaceWidth), "1050.000");
+  ChannelEntries swapped = trapezoid;
+  std::swap(swapped.leftBank, swapped.rightBank);
+  EXPECT_EQ(ResultsOf(ComputeFlow(Request(kFlatBottomChannel, swapped))), flat);
+
+  const ChannelEntries vee{.length = 100, .drop = 0.5, .height = 600, .leftBank = 100,
+                           .rightBank = 500, .depth = 450};
+  const Texts triangle = ResultsOf(ComputeFlow(Request(kVeeChannel, vee)));
+  EXPECT_EQ(triangle.at(f::kPerimeter), "1041.976");
+  EXPECT_EQ(triangle.at(f::kRadius), "97.171");
+  EXPECT_EQ(triangle.at(f::kArea), "0.101250");
+}
+
 TEST(ComputeFlow, TheResultUnitOnlyChangesTheFlow) {
   const Texts perMinute = ResultsOf(ComputeFlow(Request(kPipePartFull, kPipe, 1)));
   Texts perSecond = ResultsOf(ComputeFlow(Request(kPipePartFull, kPipe, 0)));
@@ -85,7 +123,7 @@ TEST(ComputeFlow, CommaLocaleWritesCommas) {
   FlowRequest request = Request(kPipePartFull, kPipe);
   request.decimalSeparator = ',';
   request.roughnessItem = "0,013  Concrete";
-  const Texts texts = ResultsOf(ComputeFlow(request));
+  const Texts texts = ResultsOf(ComputeFlow(request), ',');
   EXPECT_EQ(texts.at(f::kArea), "0,006405");
   EXPECT_EQ(texts.at(f::kFroude), "0,616 - tranqil flow");
   EXPECT_EQ(texts.at(f::kSlope), "0,005000 (0,286°)");
@@ -95,10 +133,13 @@ TEST(ComputeFlow, CommaLocaleWritesCommas) {
 TEST(ComputeFlow, DepthAboveTheSectionIsRefusedWithAWarning) {
   ChannelEntries pipe = kPipe;
   pipe.depth = 100.001;
-  Outcome out = ComputeFlow(Request(kPipePartFull, pipe));
-  EXPECT_EQ(out.kind, Outcome::Kind::Message);
-  EXPECT_EQ(out.icon, MessageIcon::Warning);
-  EXPECT_EQ(out.message, "The fluid depth cannot be larger than the inner diameter");
+  AnsweringQuestions questions;
+  Outcome out = quillfen::ComputeFlow(Request(kPipePartFull, pipe), questions);
+  ASSERT_EQ(questions.asked.size(), 1u);
+  EXPECT_EQ(questions.asked[0].message,
+            (Message{MessageIcon::Warning, MessageButtons::Ok,
+                     "The fluid depth cannot be larger than the inner diameter"}));
+  EXPECT_TRUE(out.results.empty());
   EXPECT_EQ(out.focusField, "FluidDepthMM_RightEdit1");
 
   const std::pair<int, const char*> channels[] = {{kRectTubePartFull, "FluidDepthMM_RightEdit3"},
@@ -108,49 +149,50 @@ TEST(ComputeFlow, DepthAboveTheSectionIsRefusedWithAWarning) {
   for (const auto& [screen, focus] : channels) {
     ChannelEntries e = kTrapezoid;
     e.depth = 601;
-    out = ComputeFlow(Request(screen, e));
-    EXPECT_EQ(out.kind, Outcome::Kind::Message) << screen;
-    EXPECT_EQ(out.message, "The fluid depth cannot be larger than the internal height");
+    AnsweringQuestions asked;
+    out = quillfen::ComputeFlow(Request(screen, e), asked);
+    ASSERT_EQ(asked.asked.size(), 1u) << screen;
+    EXPECT_EQ(asked.asked[0].message.text, "The fluid depth cannot be larger than the internal height");
     EXPECT_EQ(out.focusField, focus);
   }
   // The depth equal to the section is fine; the running-full screens read no depth.
   pipe.depth = 100;
-  EXPECT_EQ(ComputeFlow(Request(kPipePartFull, pipe)).kind, Outcome::Kind::Results);
+  EXPECT_FALSE(ComputeFlow(Request(kPipePartFull, pipe)).results.empty());
   pipe.depth = 500;
-  EXPECT_EQ(ComputeFlow(Request(kPipeFull, pipe)).kind, Outcome::Kind::Results);
+  EXPECT_FALSE(ComputeFlow(Request(kPipeFull, pipe)).results.empty());
 }
 
 TEST(ComputeFlow, RoughnessThatDoesNotReadBeepsAndZeroIsSilent) {
   FlowRequest request = Request(kPipePartFull, kPipe);
   request.roughnessItem.reset();  // empty list: no data file
-  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Beep);
+  EXPECT_TRUE(ComputeFlow(request).beep);
   request.roughnessItem = "Steel";
-  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Beep);
+  EXPECT_TRUE(ComputeFlow(request).beep);
   request.roughnessItem = "0.000  Nothing";
-  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Silent);
+  EXPECT_TRUE(ComputeFlow(request).IsSilent());
   request.roughnessItem = "-0.013  Negative";
-  EXPECT_EQ(ComputeFlow(request).kind, Outcome::Kind::Silent);
+  EXPECT_TRUE(ComputeFlow(request).IsSilent());
 }
 
 TEST(ComputeFlow, SlopeLimitIsInclusive) {
   ChannelEntries e = kPipe;
   e.drop = 173.3;
   const Outcome atLimit = ComputeFlow(Request(kPipePartFull, e));
-  ASSERT_EQ(atLimit.kind, Outcome::Kind::Results);
-  EXPECT_EQ(*atLimit.Result(f::kSlope), "1.733000 (60.014°)");
+  ASSERT_FALSE(atLimit.results.empty());
+  EXPECT_EQ(ResultText(atLimit, f::kSlope), "1.733000 (60.014°)");
   e.drop = 173.31;
-  EXPECT_EQ(ComputeFlow(Request(kPipePartFull, e)).kind, Outcome::Kind::Silent);
+  EXPECT_TRUE(ComputeFlow(Request(kPipePartFull, e)).IsSilent());
 }
 
 TEST(ComputeFlow, ZeroDropFlowsNothing) {
   ChannelEntries e = kPipe;
   e.drop = 0;
   const Outcome out = ComputeFlow(Request(kPipePartFull, e));
-  ASSERT_EQ(out.kind, Outcome::Kind::Results);
-  EXPECT_EQ(*out.Result(f::kVelocity), "0.000");
-  EXPECT_EQ(*out.Result(f::kFlow), "0.000");
-  EXPECT_EQ(*out.Result(f::kFroude), "0.000 - tranqil flow");
-  EXPECT_EQ(*out.Result(f::kSlope), "0.000000 (0.000°)");
+  ASSERT_FALSE(out.results.empty());
+  EXPECT_EQ(ResultText(out, f::kVelocity), "0.000");
+  EXPECT_EQ(ResultText(out, f::kFlow), "0.000");
+  EXPECT_EQ(ResultText(out, f::kFroude), "0.000 - tranqil flow");
+  EXPECT_EQ(ResultText(out, f::kSlope), "0.000000 (0.000°)");
 }
 
 TEST(ComputeFlow, EntriesThatCannotFlowShowNothingAndNeverNaN) {
@@ -169,12 +211,12 @@ TEST(ComputeFlow, EntriesThatCannotFlowShowNothingAndNeverNaN) {
   };
   for (const auto& [screen, entries] : cases) {
     const Outcome out = ComputeFlow(Request(screen, entries));
-    EXPECT_EQ(out.kind, Outcome::Kind::Silent) << "screen " << screen;
+    EXPECT_TRUE(out.IsSilent()) << "screen " << screen;
   }
 }
 
 TEST(ComputeFlow, ScreensWithoutAFlowDoNothing) {
-  for (int screen : {-1, 7, 13, 14}) EXPECT_EQ(ComputeFlow(Request(screen, kPipe)).kind, Outcome::Kind::Silent);
+  for (int screen : {-1, 7, 13, 14}) EXPECT_TRUE(ComputeFlow(Request(screen, kPipe)).IsSilent());
 }
 
 }  // namespace

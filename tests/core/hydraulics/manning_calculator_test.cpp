@@ -2,13 +2,22 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include "support/outcome_texts.h"
 
 namespace quillfen {
 namespace {
 
-namespace f = calculator_fields;
-using Texts = std::map<std::string, std::string>;
+using testing::ResultText;
+using testing::Texts;
+
+// The calculator's fields.
+namespace f {
+constexpr const char* kArea = "CrossSectionArea_RightEdit15";
+constexpr const char* kPerimeter = "WettedPerimeter_RightEdit15";
+constexpr const char* kRadius = "HydralicRadius_RightEdit15";
+constexpr const char* kVelocity = "FluidVelocity_RightEdit15";
+constexpr const char* kFlow = "WaterFlowRate_RightEdit15";
+}  // namespace f
 
 ManningCalculatorRequest Defaults(bool imperial, int unit) {
   return {.n = 0.014, .area = 10, .perimeter = 7, .slope = 0.0004, .imperial = imperial,
@@ -16,17 +25,17 @@ ManningCalculatorRequest Defaults(bool imperial, int unit) {
 }
 
 Texts ResultsOf(const Outcome& outcome) {
-  EXPECT_EQ(outcome.kind, Outcome::Kind::Results);
-  return Texts(outcome.results.begin(), outcome.results.end());
+  EXPECT_FALSE(outcome.results.empty());
+  return testing::ResultTexts(outcome);
 }
 
 TEST(CalculateManningCalculatorFlow, MetricDefaults) {
   EXPECT_EQ(ResultsOf(CalculateManningCalculatorFlow(Defaults(false, 3))),
             (Texts{{f::kRadius, "1.429"}, {f::kVelocity, "1.812"}, {f::kFlow, "18.120"}}));
-  EXPECT_EQ(*CalculateManningCalculatorFlow(Defaults(false, 1)).Result(f::kFlow), "1087203.538");
+  EXPECT_EQ(ResultText(CalculateManningCalculatorFlow(Defaults(false, 1)), f::kFlow), "1087203.538");
   ManningCalculatorRequest comma = Defaults(false, 3);
   comma.decimalSeparator = ',';
-  EXPECT_EQ(*CalculateManningCalculatorFlow(comma).Result(f::kFlow), "18,120");
+  EXPECT_EQ(ResultText(CalculateManningCalculatorFlow(comma), f::kFlow, ','), "18,120");
 }
 
 TEST(CalculateManningCalculatorFlow, ImperialEntriesKeepTheRadiusRatio) {
@@ -34,7 +43,7 @@ TEST(CalculateManningCalculatorFlow, ImperialEntriesKeepTheRadiusRatio) {
   // of a 0.435 m radius.
   EXPECT_EQ(ResultsOf(CalculateManningCalculatorFlow(Defaults(true, 0))),
             (Texts{{f::kRadius, "1.429"}, {f::kVelocity, "2.693"}, {f::kFlow, "26.927"}}));
-  EXPECT_EQ(*CalculateManningCalculatorFlow(Defaults(true, 3)).Result(f::kFlow), "12085.771");
+  EXPECT_EQ(ResultText(CalculateManningCalculatorFlow(Defaults(true, 3)), f::kFlow), "12085.771");
 }
 
 TEST(CalculateManningCalculatorFlow, EntriesNotPositiveOrOverflowingShowNothing) {
@@ -44,13 +53,13 @@ TEST(CalculateManningCalculatorFlow, EntriesNotPositiveOrOverflowingShowNothing)
     for (double bad : {0.0, -1.0}) {
       ManningCalculatorRequest request = Defaults(false, 3);
       request.*entry = bad;
-      EXPECT_EQ(CalculateManningCalculatorFlow(request).kind, Outcome::Kind::Silent);
+      EXPECT_TRUE(CalculateManningCalculatorFlow(request).IsSilent());
     }
   }
   ManningCalculatorRequest huge = Defaults(true, 2);
   huge.area = 1e308;
   huge.perimeter = 1e-300;
-  EXPECT_EQ(CalculateManningCalculatorFlow(huge).kind, Outcome::Kind::Silent);
+  EXPECT_TRUE(CalculateManningCalculatorFlow(huge).IsSilent());
 }
 
 TEST(ManningCoefficientText, TheSelectedItemsCoefficient) {
@@ -64,19 +73,9 @@ TEST(ManningCoefficientText, TheSelectedItemsCoefficient) {
 TEST(SwitchManningCalculatorUnits, ConvertsAreaAndPerimeterOnYesOnly) {
   CalculatorUnitSwitch change = SwitchManningCalculatorUnits(true, true, 10, 7, 3, '.');
   EXPECT_EQ(change.entries, (FieldTexts{{f::kArea, "107.639"}, {f::kPerimeter, "22.966"}}));
-  EXPECT_EQ(ManningCalculatorUnitLabels(true), (FieldTexts{{"CrossSectionUnitsLabel15", "ft²"},
-                                           {"WettedPerimeterUnitsLabel15", "ft"},
-                                           {"SlopeRatioUnitLabel15", "ft / ft"},
-                                           {"FluidVelocityUnitLabel15", "ft/sec"},
-                                           {"HydralicRadiusUnitLabel15", "ft"}}));
 
   change = SwitchManningCalculatorUnits(false, true, 107.639, 22.966, 0, ',');
   EXPECT_EQ(change.entries, (FieldTexts{{f::kArea, "10,000"}, {f::kPerimeter, "7,000"}}));
-  EXPECT_EQ(ManningCalculatorUnitLabels(false), (FieldTexts{{"CrossSectionUnitsLabel15", "m²"},
-                                           {"WettedPerimeterUnitsLabel15", "m"},
-                                           {"SlopeRatioUnitLabel15", "m / m"},
-                                           {"FluidVelocityUnitLabel15", "m/sec"},
-                                           {"HydralicRadiusUnitLabel15", "m"}}));
 
   // "Use current values": captions and list change, the numbers stay.
   EXPECT_TRUE(SwitchManningCalculatorUnits(true, false, 10, 7, 3, '.').entries.empty());

@@ -5,6 +5,26 @@
 namespace quillfen {
 namespace {
 
+// One press of a button answered `answer`, with what it asked.
+struct Press {
+  Outcome outcome;
+  std::vector<Message> asked;
+};
+
+Press OnFlowPanel(int screen, const ChannelEntries& entries, char sep = '.', Answer answer = Answer::Yes) {
+  AnsweringQuestions questions(answer);
+  Press press{MaximumFlowButtonOnFlowPanel(screen, entries, sep, questions), {}};
+  for (const auto& a : questions.asked) press.asked.push_back(a.message);
+  return press;
+}
+
+Press OnDepthPanel(const DepthRequest& request, Answer answer = Answer::Yes) {
+  AnsweringQuestions questions(answer);
+  Press press{MaximumFlowOnDepthPanel(request, questions), {}};
+  for (const auto& a : questions.asked) press.asked.push_back(a.message);
+  return press;
+}
+
 const ChannelEntries kPipe{.length = 100, .drop = 0.5, .diameter = 100};
 const ChannelEntries kTube{.length = 100, .drop = 0.5, .width = 200, .height = 100};
 
@@ -17,43 +37,50 @@ constexpr const char* kRectangle =
     "internal height.\r\r";
 
 TEST(MaximumFlowButtonOnFlowPanel, PartFullScreensAskToSetTheDepth) {
-  Outcome out = MaximumFlowButtonOnFlowPanel(kPipePartFull, kPipe, '.');
-  EXPECT_EQ(out.kind, Outcome::Kind::Message);
-  EXPECT_EQ(out.icon, MessageIcon::Question);
-  EXPECT_EQ(out.buttons, MessageButtons::YesNoCancel);
-  EXPECT_EQ(out.message, std::string(kCircle) + "Set fluid depth to give maximum flow rate value?");
-  EXPECT_EQ(out.onYes, (FieldTexts{{"FluidDepthMM_RightEdit1", "93.800"}}));
+  Press press = OnFlowPanel(kPipePartFull, kPipe);
+  ASSERT_EQ(press.asked.size(), 1u);
+  EXPECT_EQ(press.asked[0], (Message{MessageIcon::Question, MessageButtons::YesNoCancel,
+                                     std::string(kCircle) + "Set fluid depth to give maximum flow rate value?"}));
+  EXPECT_EQ(press.outcome.entries, (FieldTexts{{"FluidDepthMM_RightEdit1", "93.800"}}));
+  EXPECT_FALSE(press.outcome.clearResults);
 
   // Entries in inches stay inches; the comma locale writes commas.
-  out = MaximumFlowButtonOnFlowPanel(kPipePartFull, {.diameter = 4.026}, ',');
-  EXPECT_EQ(out.onYes, (FieldTexts{{"FluidDepthMM_RightEdit1", "3,776"}}));
+  press = OnFlowPanel(kPipePartFull, {.diameter = 4.026}, ',');
+  EXPECT_EQ(press.outcome.entries, (FieldTexts{{"FluidDepthMM_RightEdit1", "3,776"}}));
 
-  out = MaximumFlowButtonOnFlowPanel(kRectTubePartFull, kTube, '.');
-  EXPECT_EQ(out.buttons, MessageButtons::YesNoCancel);
-  EXPECT_EQ(out.message,
+  press = OnFlowPanel(kRectTubePartFull, kTube);
+  ASSERT_EQ(press.asked.size(), 1u);
+  EXPECT_EQ(press.asked[0].buttons, MessageButtons::YesNoCancel);
+  EXPECT_EQ(press.asked[0].text,
             std::string(kRectangle) + "Set fluid depth to give maximum practical flow rate value?");
-  EXPECT_EQ(out.onYes, (FieldTexts{{"FluidDepthMM_RightEdit3", "95.000"}}));
+  EXPECT_EQ(press.outcome.entries, (FieldTexts{{"FluidDepthMM_RightEdit3", "95.000"}}));
+
+  // No and Cancel leave the depth alone.
+  for (Answer answer : {Answer::No, Answer::Cancel})
+    EXPECT_TRUE(OnFlowPanel(kPipePartFull, kPipe, '.', answer).outcome.IsSilent());
 }
 
 TEST(MaximumFlowButtonOnFlowPanel, FullScreensOnlyInform) {
-  Outcome out = MaximumFlowButtonOnFlowPanel(kPipeFull, kPipe, '.');
-  EXPECT_EQ(out.kind, Outcome::Kind::Message);
-  EXPECT_EQ(out.icon, MessageIcon::Information);
-  EXPECT_EQ(out.buttons, MessageButtons::Ok);
-  EXPECT_EQ(out.message,
-            std::string(kCircle) +
-                "Use the 'Pipe (part full)' to calculate the maximum flow rate value?");
-  EXPECT_TRUE(out.onYes.empty());
+  Press press = OnFlowPanel(kPipeFull, kPipe);
+  ASSERT_EQ(press.asked.size(), 1u);
+  EXPECT_EQ(press.asked[0], (Message{MessageIcon::Information, MessageButtons::Ok,
+                                     std::string(kCircle) +
+                                         "Use the 'Pipe (part full)' to calculate the maximum flow rate value?"}));
+  EXPECT_TRUE(press.outcome.IsSilent());
 
-  out = MaximumFlowButtonOnFlowPanel(kRectTubeFull, kTube, '.');
-  EXPECT_EQ(out.buttons, MessageButtons::Ok);
-  EXPECT_EQ(out.message, std::string(kRectangle) +
-                             "Use the 'Rect. tube (part full)' to calculate the maximum "
-                             "practical flow rate value?");
-  EXPECT_TRUE(out.onYes.empty());
+  press = OnFlowPanel(kRectTubeFull, kTube);
+  ASSERT_EQ(press.asked.size(), 1u);
+  EXPECT_EQ(press.asked[0].buttons, MessageButtons::Ok);
+  EXPECT_EQ(press.asked[0].text, std::string(kRectangle) +
+                                     "Use the 'Rect. tube (part full)' to calculate the maximum "
+                                     "practical flow rate value?");
+  EXPECT_TRUE(press.outcome.IsSilent());
 
-  for (int screen : {-1, int{kRectChannel}, int{kFlatBottomChannel}, int{kVeeChannel}, 14})
-    EXPECT_EQ(MaximumFlowButtonOnFlowPanel(screen, kPipe, '.').kind, Outcome::Kind::Silent);
+  for (int screen : {-1, int{kRectChannel}, int{kFlatBottomChannel}, int{kVeeChannel}, 14}) {
+    press = OnFlowPanel(screen, kPipe);
+    EXPECT_TRUE(press.asked.empty());
+    EXPECT_TRUE(press.outcome.IsSilent());
+  }
 }
 
 DepthRequest PipeRequest(int unit = 1) {
@@ -61,35 +88,41 @@ DepthRequest PipeRequest(int unit = 1) {
 }
 
 TEST(MaximumFlowOnDepthPanel, AsksFirstThenWritesTheGreatestFlow) {
-  const Outcome question = MaximumFlowQuestionOnDepthPanel();
-  EXPECT_EQ(question.kind, Outcome::Kind::Message);
-  EXPECT_EQ(question.buttons, MessageButtons::YesNoCancel);
-  EXPECT_EQ(question.message, std::string(kCircle) + "Set flow rate to maximum value?");
-  EXPECT_TRUE(question.onYes.empty());
-
-  // 1.075694 × 219.2045636 l/min less 0.001.
-  const Outcome write = MaximumFlowOnDepthPanelAfterYes(PipeRequest());
-  EXPECT_EQ(write.kind, Outcome::Kind::Results);
-  EXPECT_EQ(write.results, (FieldTexts{{"FlowRateLMin_RightEdit1", "235.796"}}));
-  EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(PipeRequest(0)).results,
+  Press press = OnDepthPanel(PipeRequest());
+  ASSERT_EQ(press.asked.size(), 1u);
+  EXPECT_EQ(press.asked[0], (Message{MessageIcon::Question, MessageButtons::YesNoCancel,
+                                     std::string(kCircle) + "Set flow rate to maximum value?"}));
+  // 1.075694 × 219.2045636 l/min less 0.001, after the results are cleared.
+  EXPECT_TRUE(press.outcome.clearResults);
+  EXPECT_EQ(press.outcome.entries, (FieldTexts{{"FlowRateLMin_RightEdit1", "235.796"}}));
+  EXPECT_EQ(OnDepthPanel(PipeRequest(0)).outcome.entries,
             (FieldTexts{{"FlowRateLMin_RightEdit1", "3.929"}}));
 
   // The same pipe in inches and feet, flow in gpm-USA: 235.796 l/min = 62.290 gpm.
   DepthRequest imperial = PipeRequest(3);
   imperial.imperial = true;
   imperial.entries = {.length = 328.084, .drop = 1.64042, .diameter = 3.937};
-  EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(imperial).results,
+  EXPECT_EQ(OnDepthPanel(imperial).outcome.entries,
             (FieldTexts{{"FlowRateLMin_RightEdit1", "62.290"}}));
+
+  // No or Cancel: nothing at all, the results stay.
+  for (Answer answer : {Answer::No, Answer::Cancel}) {
+    press = OnDepthPanel(PipeRequest(), answer);
+    EXPECT_EQ(press.asked.size(), 1u);
+    EXPECT_TRUE(press.outcome.IsSilent());
+  }
 }
 
 TEST(MaximumFlowOnDepthPanel, AfterYesBeepsOrStaysSilent) {
   DepthRequest request = PipeRequest();
   request.roughnessItem = "Steel";
-  EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(request).kind, Outcome::Kind::Beep);
+  EXPECT_TRUE(OnDepthPanel(request).outcome.beep);
   request.roughnessItem.reset();
-  EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(request).kind, Outcome::Kind::Beep);
+  EXPECT_TRUE(OnDepthPanel(request).outcome.beep);
   request.roughnessItem = "0  None";
-  EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(request).kind, Outcome::Kind::Silent);
+  Press press = OnDepthPanel(request);
+  EXPECT_FALSE(press.outcome.beep);
+  EXPECT_TRUE(press.outcome.entries.empty());
 
   const ChannelEntries noFlow[] = {{.length = 100, .drop = 0, .diameter = 100},
                                    {.length = 100, .drop = 200, .diameter = 100},
@@ -98,11 +131,16 @@ TEST(MaximumFlowOnDepthPanel, AfterYesBeepsOrStaysSilent) {
   for (const ChannelEntries& e : noFlow) {
     request = PipeRequest();
     request.entries = e;
-    EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(request).kind, Outcome::Kind::Silent);
+    press = OnDepthPanel(request);
+    EXPECT_TRUE(press.outcome.entries.empty());
+    EXPECT_FALSE(press.outcome.beep);
   }
+  // Only the part-full pipe has the button: nothing is asked elsewhere.
   request = PipeRequest();
   request.screen = kPipeFull;
-  EXPECT_EQ(MaximumFlowOnDepthPanelAfterYes(request).kind, Outcome::Kind::Silent);
+  press = OnDepthPanel(request);
+  EXPECT_TRUE(press.asked.empty());
+  EXPECT_TRUE(press.outcome.IsSilent());
 }
 
 }  // namespace

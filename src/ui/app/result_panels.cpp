@@ -10,6 +10,7 @@
 #include "entry/right_edit.h"
 #include "entry/unit_lists.h"
 #include "app/screen_snapshot.h"
+#include "vessels/expansion.h"
 
 namespace quillfen {
 
@@ -136,7 +137,7 @@ QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
                             QRect(476, 248, kPanelWidth, 200));
   MakeLabel(panel, QString(), QStringLiteral("Material"), CaptionRect(0));
   auto* material = new QLineEdit(panel);
-  material->setObjectName(QStringLiteral("ExpansionCalc_PipeMaterialEdit"));
+  material->setObjectName(QLatin1String(kExpansionMaterialField));
   material->setReadOnly(true);
   material->setGeometry(FieldRect(0, kWideField));
   AddResultRow(panel, 1, ResultId::ExpansionLength);
@@ -256,6 +257,8 @@ void SharedResultPanels::SetSharedUnitCaptions(bool metric) {
     FillMetricFlowUnits(list);
     list->setCurrentIndex(index >= 3 ? 1 : index);
   }
+  // The expansion counts the temperature change in degrees of the screen's system.
+  KeepTemperatureList(temperatures_, !metric);
 }
 
 }  // namespace quillfen

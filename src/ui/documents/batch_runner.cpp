@@ -15,6 +15,7 @@
 #include "app/ui_services.h"
 #include "app/weir_screen_panel.h"
 #include "documents/calculation_files_ui.h"
+#include "entry/unit_lists.h"
 #include "app/result_panels.h"
 
 namespace quillfen {
@@ -132,7 +133,9 @@ void SelectResultUnit(TQuillfenMainForm& window, ScreenPanel* panel, const Batch
     if (*options.resultUnit >= 0 && *options.resultUnit < list->count()) list->setCurrentIndex(*options.resultUnit);
   }
   if (options.temperature) {
+    // The change counts in degrees of the file's own units.
     QComboBox* list = window.results().temperatures();
+    KeepTemperatureList(list, !panel->isMetric());
     if (*options.temperature >= 0 && *options.temperature < list->count()) list->setCurrentIndex(*options.temperature);
   }
 }
@@ -183,7 +186,9 @@ QString BatchUsage() {
       "\n"
       "  --answer yes|no     answer to every question (default: no)\n"
       "  --result-unit N     index in the screen's result-unit list (default: as at start)\n"
-      "  --temperature N     index in the temperature-change list (default: as at start)\n"
+      "  --temperature N     temperature change of the expansion, in whole degrees of\n"
+      "                      the file's units: 0 to 100 (°C) or 0 to 180 (°F)\n"
+      "                      (default: 10 °C, or the same change in °F)\n"
       "  --help              this text\n"
       "\n"
       "Numbers are read and written with the decimal separator of the locale in the\n"

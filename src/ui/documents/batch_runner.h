@@ -18,7 +18,7 @@ namespace quillfen {
 struct BatchOptions {
   Answer answer = Answer::No;          // to every question
   std::optional<int> resultUnit;       // index of the screen's result-unit list
-  std::optional<int> temperature;      // index of TemperatureComboBox
+  std::optional<int> temperature;      // degrees of change, in the file's units
   std::vector<QString> files;
 };
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "entry/units.h"
+
 namespace quillfen {
 
 namespace {
@@ -37,13 +39,32 @@ Outcome ComputeExpansion(const ExpansionInputs& in) {
   return out;
 }
 
+namespace {
+
+// The change selected, in degrees of the screen's units. A list still
+// filled for the other unit system counts as it would after the refill
+// that shows this screen (10 °C is 18 °F).
+int TemperatureChange(const ScreenSnapshot& screen) {
+  const ListChoice choice = screen.listNamed(kTemperatureList);
+  if (choice.index < 0) return -1;
+  const bool imperial = screen.imperial();
+  const char sep = screen.decimalSeparator();
+  const std::vector<std::string> other = TemperatureChangeNames(!imperial, sep);
+  const auto i = static_cast<size_t>(choice.index);
+  if (i < other.size() && other[i] == choice.text)
+    return TemperatureIndexAfterRefill(choice.index, choice.text, TemperatureChangeNames(imperial, sep), imperial);
+  return choice.index;
+}
+
+}  // namespace
+
 Outcome ExpansionOperation(const ScreenSnapshot& screen, Questions&, OperationState&) {
   const int n = screen.screen();
   if (n < 0 || n > 12) return Outcome::Silent();
   Outcome out = ComputeExpansion({.imperial = screen.imperial(),
                                   .length = screen.value(ExpansionLengthRole(n)),
                                   .coefficient = screen.value(screens::Role::ExpansionCoefficient),
-                                  .temperatureIndex = screen.listNamed(kTemperatureList).index});
+                                  .temperatureIndex = TemperatureChange(screen)});
   // The material is named even when nothing can be computed.
   out.texts.emplace(out.texts.begin(), kExpansionMaterialField, screen.text(screens::Role::ExpansionMaterial));
   return out;

@@ -39,9 +39,9 @@ struct ExpansionInputs {
 Outcome ComputeExpansion(const ExpansionInputs& inputs);
 
 // The expansion of the snapshot's screen: the material's name, then the
-// results. The temperature change is the index selected in the snapshot's
-// kTemperatureList, whole degrees of the screen's own unit system (the
-// window keeps the list in that system, see TemperatureIndexAfterRefill).
+// results. The temperature change is the item selected in the snapshot's
+// kTemperatureList, in whole degrees of the screen's unit system; a list
+// still in the other system's degrees counts as refilled for this one.
 Outcome ExpansionOperation(const ScreenSnapshot& screen, Questions& questions, OperationState& state);
 
 // The index selected after the temperature list was refilled with

@@ -90,6 +90,10 @@ TEST(ExpansionOperation, GrowsTheScreensDimensionAndNamesTheMaterial) {
   // An imperial screen counts the list in °F: 12 ft over 36 °F.
   const Outcome hopper = RunCalculation(ExpansionSnapshot(12, true, "12", 36), questions, state);
   EXPECT_EQ(testing::ResultText(hopper, x::kExpansion), "0.047808");
+  // A list still in °C counts as refilled in °F: 20 °C is 36 °F.
+  ScreenSnapshot celsius = ExpansionSnapshot(12, true, "12", 20);
+  celsius.setList(kTemperatureList, {20, TemperatureChangeNames(false, '.')[20]});
+  EXPECT_EQ(testing::ResultText(RunCalculation(celsius, questions, state), x::kExpansion), "0.047808");
   // Nothing to grow: the material is still named, nothing else is written.
   const Outcome none = RunCalculation(ExpansionSnapshot(0, false, "0", 10), questions, state);
   EXPECT_EQ(none.texts, (FieldTexts{{kExpansionMaterialField, " Copper"}}));

@@ -66,7 +66,8 @@ Outcome ExpansionOperation(const ScreenSnapshot& screen, Questions&, OperationSt
                                   .coefficient = screen.value(screens::Role::ExpansionCoefficient),
                                   .temperatureIndex = TemperatureChange(screen)});
   // The material is named even when nothing can be computed.
-  out.texts.emplace(out.texts.begin(), kExpansionMaterialField, screen.text(screens::Role::ExpansionMaterial));
+  out.texts.emplace(out.texts.begin(), Result(ResultId::ExpansionMaterial).name,
+                    screen.text(screens::Role::ExpansionMaterial));
   return out;
 }
 

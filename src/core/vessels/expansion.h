@@ -13,9 +13,6 @@
 
 namespace quillfen {
 
-// The read-only field of the expansion panel that names the material.
-inline constexpr const char* kExpansionMaterialField = "ExpansionCalc_PipeMaterialEdit";
-
 // The dimension whose growth a screen shows: the length of pipes, channels
 // and the rectangular tank, the cylinder's length, the diameter of the
 // circular tank and the sphere, the height of the cone and the hopper.

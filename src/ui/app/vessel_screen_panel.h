@@ -28,7 +28,6 @@ class VesselScreenPanel : public ScreenPanel {
   void buildOutletPanel();
   void restack();
 
-  std::vector<QRadioButton*> choices_;
 };
 
 }  // namespace quillfen

@@ -15,6 +15,7 @@ using Texts = testing::Texts;
 
 // Object names of the expansion panel's results.
 namespace x {
+const std::string kMaterial = Result(ResultId::ExpansionMaterial).name;
 const std::string kLength = Result(ResultId::ExpansionLength).name;
 const std::string kCoefficient = Result(ResultId::ExpansionCoefficient).name;
 const std::string kExpansion = Result(ResultId::Expansion).name;
@@ -84,7 +85,7 @@ TEST(ExpansionOperation, GrowsTheScreensDimensionAndNamesTheMaterial) {
   OperationState state;
   // The circular tank grows across its 5 m diameter.
   const Outcome tank = RunCalculation(ExpansionSnapshot(8, false, "5.000", 10), questions, state);
-  EXPECT_EQ(tank.texts, (FieldTexts{{kExpansionMaterialField, " Copper"}}));
+  EXPECT_EQ(tank.texts, (FieldTexts{{x::kMaterial, " Copper"}}));
   EXPECT_EQ(TextsOf(tank),
             (Texts{{x::kLength, "5.000"}, {x::kCoefficient, "0.00001660"}, {x::kExpansion, "0.830000"}}));
   // An imperial screen counts the list in °F: 12 ft over 36 °F.
@@ -96,7 +97,7 @@ TEST(ExpansionOperation, GrowsTheScreensDimensionAndNamesTheMaterial) {
   EXPECT_EQ(testing::ResultText(RunCalculation(celsius, questions, state), x::kExpansion), "0.047808");
   // Nothing to grow: the material is still named, nothing else is written.
   const Outcome none = RunCalculation(ExpansionSnapshot(0, false, "0", 10), questions, state);
-  EXPECT_EQ(none.texts, (FieldTexts{{kExpansionMaterialField, " Copper"}}));
+  EXPECT_EQ(none.texts, (FieldTexts{{x::kMaterial, " Copper"}}));
   EXPECT_TRUE(none.results.empty());
   EXPECT_TRUE(questions.asked.empty());
 }

@@ -98,7 +98,9 @@ TEST(QuillfenBatch, VolumeAndExpansionOfAnImperialTank) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("Quillfen\r\nImperial\r\n");  // the start numbers, now in feet and inches
   file.close();
-  const BatchRun run = RunBatch({QStringLiteral("--temperature"), QStringLiteral("36"), tank});
+  // Item 20 of the list as a metric start fills it: 20 °C, which the
+  // imperial tank counts as 36 °F.
+  const BatchRun run = RunBatch({QStringLiteral("--temperature"), QStringLiteral("20"), tank});
   ASSERT_EQ(run.exitCode, 0);
   ASSERT_EQ(run.lines.size(), 1u);
   const QJsonArray calculations = run.lines[0][QStringLiteral("calculations")].toArray();

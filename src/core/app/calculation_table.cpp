@@ -6,6 +6,8 @@
 #include "hydraulics/flow_operations.h"
 #include "hydraulics/manning_calculator.h"
 #include "hydraulics/max_flow.h"
+#include "vessels/expansion.h"
+#include "vessels/volume_weight.h"
 
 namespace quillfen {
 
@@ -19,14 +21,14 @@ Outcome NotBuiltYet(const ScreenSnapshot&, Questions&, OperationState&) { return
 
 #define CHANNEL_SCREEN(S)                                          \
   CalculationRow{S, T::Flow, FlowOperation},                       \
-      CalculationRow{S, T::VolumeWeight, NotBuiltYet},             \
-      CalculationRow{S, T::Expansion, NotBuiltYet}
+      CalculationRow{S, T::VolumeWeight, VolumeWeightOperation},   \
+      CalculationRow{S, T::Expansion, ExpansionOperation}
 #define PART_FULL_CHANNEL_SCREEN(S) \
   CHANNEL_SCREEN(S), CalculationRow { S, T::Depth, DepthOperation }
-#define VESSEL_SCREEN(S)                                 \
-  CalculationRow{S, T::EmptyTime, NotBuiltYet},          \
-      CalculationRow{S, T::VolumeWeight, NotBuiltYet},   \
-      CalculationRow{S, T::Expansion, NotBuiltYet}
+#define VESSEL_SCREEN(S)                                           \
+  CalculationRow{S, T::EmptyTime, NotBuiltYet},                    \
+      CalculationRow{S, T::VolumeWeight, VolumeWeightOperation},   \
+      CalculationRow{S, T::Expansion, ExpansionOperation}
 
 constexpr CalculationRow kCalculations[] = {
     PART_FULL_CHANNEL_SCREEN(0),

@@ -15,9 +15,16 @@ enum class WriteOrder {
   InternalFirstGallonsLate,  // as InternalFirst with the gallons after the fluid weight
 };
 
+// A run that ends at the checks: silently, or with a warning and the
+// field to put the focus into.
+struct Stop {
+  const char* message = nullptr;  // nullptr: silent
+  const char* focus = nullptr;
+};
+
 // What a screen's checks decided, and if they passed, the volumes in m³.
 struct Plan {
-  std::optional<VolumeWeightOutcome> stop;
+  std::optional<Stop> stop;
   double material = 0;
   double internal = 0;
   double fluid = 0;

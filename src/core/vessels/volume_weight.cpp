@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "entry/numeric_text.h"
 #include "entry/units.h"
 #include "vessels/volume_plan.h"
 
@@ -12,15 +11,13 @@ namespace volume_detail {
 
 Plan SilentStop() {
   Plan plan;
-  plan.stop = VolumeWeightOutcome{};
+  plan.stop = Stop{};
   return plan;
 }
 
 Plan MessageStop(const char* message, int screen, screens::Role focus) {
   Plan plan;
-  const char* field = screens::FieldName(screen, focus);
-  plan.stop = VolumeWeightOutcome{.kind = VolumeWeightOutcome::Kind::Message, .results = {},
-                                  .message = message, .focusField = field ? field : ""};
+  plan.stop = Stop{message, screens::FieldName(screen, focus)};
   return plan;
 }
 
@@ -35,8 +32,8 @@ bool UsableEntries(std::initializer_list<double> values) {
 namespace {
 
 using namespace volume_detail;
-using namespace volume_fields;
 using screens::Role;
+using Id = ResultId;
 
 bool IsVessel(int screen) { return screen >= 7 && screen <= 12; }
 
@@ -66,69 +63,70 @@ class ResultWriter {
  public:
   explicit ResultWriter(bool imperial) : imperial_(imperial) {}
 
-  bool Volume(const char* field, double cubicMetres) {
-    return Add(field, imperial_ ? cubicMetres * units::kCubicFeetPerCubicMetre : cubicMetres, kVolumeDecimals);
+  bool Volume(Id id, double cubicMetres) {
+    return Add(id, imperial_ ? cubicMetres * units::kCubicFeetPerCubicMetre : cubicMetres);
   }
-  bool Weight(const char* field, double kilograms) {
-    return Add(field, imperial_ ? kilograms * units::kPoundsPerKilogram : kilograms, kVolumeDecimals);
+  bool Weight(Id id, double kilograms) {
+    return Add(id, imperial_ ? kilograms * units::kPoundsPerKilogram : kilograms);
   }
   bool Gallons(double cubicMetres) {
-    for (const ResultNumber& r : ShowGallons(cubicMetres))
-      if (!Add(r.field, r.value, r.decimals)) return false;
+    for (const ResultValue& r : ShowGallons(cubicMetres))
+      if (!Add(r.id, *r.value)) return false;
     return true;
   }
-  ResultNumbers Take() { return std::move(results_); }
+  Outcome Take() { return std::move(out_); }
 
  private:
-  bool Add(const char* field, long double value, int decimals) {
+  bool Add(Id id, long double value) {
     const double v = static_cast<double>(value);
     if (!std::isfinite(v)) return false;
-    results_.push_back({field, v, decimals});
+    out_.Set(id, v);
     return true;
   }
 
   bool imperial_;
-  ResultNumbers results_;
+  Outcome out_;
 };
 
-ResultNumbers WriteResults(const Plan& p, double materialDensity, double fluidDensity, bool imperial) {
+Outcome WriteResults(const Plan& p, double materialDensity, double fluidDensity, bool imperial) {
   ResultWriter out(imperial);
   const double materialWeight = p.material * materialDensity;
   const double fluidWeight = p.fluid * fluidDensity;
   const auto materialRows = [&] {
-    return out.Volume(kMaterialVolume, p.material) && materialDensity > 0 &&
-           out.Weight(kMaterialWeight, materialWeight);
+    return out.Volume(Id::AnnularVolume, p.material) && materialDensity > 0 &&
+           out.Weight(Id::AnnularWeight, materialWeight);
   };
-  const auto internalRow = [&] { return p.writeInternal && out.Volume(kInternalVolume, p.internal); };
+  const auto internalRow = [&] { return p.writeInternal && out.Volume(Id::InternalVolume, p.internal); };
   const bool upToFluid = p.order == WriteOrder::MaterialFirst ? materialRows() && internalRow()
                                                               : internalRow() && materialRows();
-  if (!upToFluid || !p.writeFluid || !out.Volume(kFluidVolume, p.fluid)) return out.Take();
+  if (!upToFluid || !p.writeFluid || !out.Volume(Id::FluidVolume, p.fluid)) return out.Take();
 
   const bool gallonsLate = p.order == WriteOrder::InternalFirstGallonsLate;
   if (!gallonsLate && !out.Gallons(p.fluid)) return out.Take();
-  if (fluidDensity <= 0 || !out.Weight(kFluidWeight, fluidWeight)) return out.Take();
+  if (fluidDensity <= 0 || !out.Weight(Id::FluidWeight, fluidWeight)) return out.Take();
   if (gallonsLate && !out.Gallons(p.fluid)) return out.Take();
-  out.Weight(kTotalWeight, materialWeight + fluidWeight);
+  out.Weight(Id::TotalWeight, materialWeight + fluidWeight);
   return out.Take();
 }
 
 }  // namespace
 
-VolumeWeightOutcome ComputeVolumeWeight(int screen, const VolumeWeightInputs& inputs) {
-  if (screen < 0 || screen > 12) return {};
+Outcome ComputeVolumeWeight(int screen, const VolumeWeightInputs& inputs, Questions& questions) {
+  if (screen < 0 || screen > 12) return Outcome::Silent();
   const VolumeWeightInputs metric = ToMetric(screen, inputs);
   const Plan plan = IsVessel(screen) ? PlanVessel(screen, metric) : PlanSection(screen, metric);
-  if (plan.stop) return *plan.stop;
-  return {.kind = VolumeWeightOutcome::Kind::Results,
-          .results = WriteResults(plan, metric.materialDensity, metric.fluidDensity, inputs.imperial),
-          .message = {}, .focusField = {}};
+  if (plan.stop) {
+    if (!plan.stop->message) return Outcome::Silent();
+    questions.Warn(plan.stop->message);
+    return Outcome::Focus(plan.stop->focus ? plan.stop->focus : "");
+  }
+  return WriteResults(plan, metric.materialDensity, metric.fluidDensity, inputs.imperial);
 }
 
-ResultNumbers ShowGallons(double fluidVolume) {
+std::vector<ResultValue> ShowGallons(double fluidVolume) {
   if (!(fluidVolume > 0)) return {};
   const double litres = fluidVolume * 1000;
-  return {{kGallonsUs, litres / units::kLitresPerUsGallon, kGallonDecimals},
-          {kGallonsUk, litres / units::kLitresPerUkGallon, kGallonDecimals}};
+  return {{Id::GallonsUsa, litres / units::kLitresPerUsGallon}, {Id::GallonsUk, litres / units::kLitresPerUkGallon}};
 }
 
 bool SetVolumeWeightEntry(VolumeWeightInputs& in, Role role, double value) {
@@ -158,32 +156,6 @@ bool SetVolumeWeightEntry(VolumeWeightInputs& in, Role role, double value) {
     case Role::Hopper: in.hopper = value != 0; return true;
     default: return false;
   }
-}
-
-MaterialCaptions MaterialRowCaptions(int screen) {
-  if (screen >= 7 && screen <= 10) return {"Tank material volume", "Tank weight"};
-  if (screen == 11) return {"Cone material volume", "Cone weight"};
-  if (screen == 12) return {"Hopper material volume", "Hopper weight"};
-  return {"Annular volume", "Annular weight"};
-}
-
-FieldTexts FormatResults(const ResultNumbers& results, char sep) {
-  FieldTexts texts;
-  for (const ResultNumber& r : results)
-    if (auto text = FormatFieldValue(r.value, r.decimals, sep)) texts.emplace_back(r.field, *text);
-  return texts;
-}
-
-Outcome ToOutcome(const VolumeWeightOutcome& outcome, char sep) {
-  switch (outcome.kind) {
-    case VolumeWeightOutcome::Kind::Message: return Outcome::Warning(outcome.message, outcome.focusField);
-    case VolumeWeightOutcome::Kind::Silent: return Outcome::Silent();
-    case VolumeWeightOutcome::Kind::Results: break;
-  }
-  Outcome out;
-  out.kind = Outcome::Kind::Results;
-  out.results = FormatResults(outcome.results, sep);
-  return out;
 }
 
 }  // namespace quillfen

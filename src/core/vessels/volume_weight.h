@@ -4,36 +4,21 @@
 // weights and the fluid in gallons.
 
 #include <string>
+#include <vector>
 
+#include "app/calculation_table.h"
 #include "app/outcome.h"
+#include "app/questions.h"
+#include "app/screen_snapshot.h"
 #include "app/screen_tables.h"
-#include "vessels/result_number.h"
 
 namespace quillfen {
 
-// Object names of the results on the shared volume and weight panel.
-namespace volume_fields {
-inline constexpr const char* kMaterialVolume = "AnnularVolumeRightEdit";
-inline constexpr const char* kMaterialWeight = "AnnularWeightRightEdit";
-inline constexpr const char* kInternalVolume = "InternalVolumeRightEdit";
-inline constexpr const char* kFluidVolume = "FluidVolumeRightEdit";
-inline constexpr const char* kFluidWeight = "FluidWeightRightEdit";
-inline constexpr const char* kTotalWeight = "TotalWeightRightEdit";
-inline constexpr const char* kGallonsUs = "GallonsUSARightEdit";
-inline constexpr const char* kGallonsUk = "GallonsUKRightEdit";
-// Captions of the two material rows.
-inline constexpr const char* kMaterialVolumeLabel = "AnnularVolumeLabel";
-inline constexpr const char* kMaterialWeightLabel = "AnnularWeightLabel";
-}  // namespace volume_fields
-
-inline constexpr int kVolumeDecimals = 6;  // volumes and weights
-inline constexpr int kGallonDecimals = 3;
-
-// The entries of a screen as its fields read (ReadFieldValue), in the
-// screen's own unit system; each member is the control of the same role
-// (screens::Role). Pipes and channels: length in m or ft, section sizes in
-// mm or inches. Vessels: dimensions in m or ft, thickness in mm or inches.
-// Densities in kg/m³ or lb/ft³. A screen uses only the members it shows.
+// The entries of a screen as its fields read, in the screen's own unit
+// system; each member is the control of the same role (screens::Role).
+// Pipes and channels: length in m or ft, section sizes in mm or inches.
+// Vessels: dimensions in m or ft, thickness in mm or inches. Densities in
+// kg/m³ or lb/ft³. A screen uses only the members it shows.
 struct VolumeWeightInputs {
   bool imperial = false;  // the screen's ImperialRadioButtonN is checked
   double length = 0;          // Length: pipe or channel length, tank's internal length
@@ -65,37 +50,32 @@ struct VolumeWeightInputs {
 // box or radio button). Returns false for a role the calculation ignores.
 bool SetVolumeWeightEntry(VolumeWeightInputs& inputs, screens::Role role, double value);
 
-struct VolumeWeightOutcome {
-  enum class Kind {
-    Results,  // the checks passed: write `results` in their order; the run may
-              // have ended at a guard, leaving the later fields empty
-    Message,  // warning box with OK showing `message`, then focus `focusField`
-    Silent,   // nothing shown, nothing written
-  };
-  Kind kind = Kind::Silent;
-  ResultNumbers results;
-  std::string message;
-  std::string focusField;
-};
+// Every entry, check box and radio button of the snapshot's screen.
+VolumeWeightInputs VolumeWeightInputsOf(const ScreenSnapshot& screen);
 
-// Runs the calculation of screen 0 to 12 (other screens: Silent). The
-// caller clears the results first, whatever the outcome.
-VolumeWeightOutcome ComputeVolumeWeight(int screen, const VolumeWeightInputs& inputs);
+// Runs the calculation of screen 0 to 12 (other screens: silent). A failed
+// check is a warning with OK through `questions`, then the focus on its
+// field and no results. Otherwise the results in the order the screen
+// writes them; a failed guard ends the list early, leaving the later
+// fields empty. The caller clears the results first, whatever the outcome.
+Outcome ComputeVolumeWeight(int screen, const VolumeWeightInputs& inputs, Questions& questions);
 
 // The fluid volume (m³) in gallons: US then UK, nothing unless it is > 0.
-ResultNumbers ShowGallons(double fluidVolume);
+std::vector<ResultValue> ShowGallons(double fluidVolume);
 
 // Captions of the material volume and weight rows for a screen; the pipe
 // and channel captions for every screen that is not a vessel.
 struct MaterialCaptions {
-  const char* volume;
-  const char* weight;
+  std::string volume;
+  std::string weight;
 };
 MaterialCaptions MaterialRowCaptions(int screen);
+// Object names of the two captions on the shared volume panel.
+inline constexpr const char* kMaterialVolumeLabel = "AnnularVolumeLabel";
+inline constexpr const char* kMaterialWeightLabel = "AnnularWeightLabel";
 
-// Numbers as field texts with the locale's separator.
-FieldTexts FormatResults(const ResultNumbers& results, char decimalSeparator);
-// The outcome in the form the screens apply.
-Outcome ToOutcome(const VolumeWeightOutcome& outcome, char decimalSeparator);
+// The calculate button of the volume panel, and the volume layouts: the
+// screen's results with the captions of its material rows.
+Outcome VolumeWeightOperation(const ScreenSnapshot& screen, Questions& questions, OperationState& state);
 
 }  // namespace quillfen

@@ -258,6 +258,8 @@ void SharedResultPanels::SetSharedUnitCaptions(bool metric) {
     FillMetricFlowUnits(list);
     list->setCurrentIndex(index >= 3 ? 1 : index);
   }
+  // The expansion counts the temperature change in degrees of the screen's system.
+  KeepTemperatureList(temperatures_, !metric);
 }
 
 }  // namespace quillfen

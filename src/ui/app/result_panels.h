@@ -45,9 +45,10 @@ class SharedResultPanels : public QObject {
   // Empties every result field and the two outlet notes.
   void ClearResults();
 
-  // Unit captions of the panels, and the shared result list kept in the
-  // unit system asked for (its index mapped to the same kind of unit). The
-  // expansion panel's captions come with its results.
+  // Unit captions of the panels, and the shared result list and the
+  // temperature list kept in the unit system asked for (the index mapped to
+  // the same kind of unit, the same temperature change). The expansion
+  // panel's captions come with its results.
   void SetSharedUnitCaptions(bool metric);
 
   // The field (or note label) of a shared result; nullptr for a result of

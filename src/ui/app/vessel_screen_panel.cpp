@@ -9,6 +9,7 @@
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "entry/right_edit.h"
+#include "vessels/volume_weight.h"
 
 namespace quillfen {
 
@@ -100,8 +101,8 @@ VesselScreenPanel::Choice VesselScreenPanel::choice() const { return static_cast
 ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScreen) {
   SharedResultPanels& shared = results();
   shared.HideAll();
-  const QString vessel = QString::fromUtf8(spec().vesselWord);
-  shared.SetAnnularCaptions(vessel + " material volume", vessel + " weight");
+  const MaterialCaptions captions = MaterialRowCaptions(screens().front());
+  shared.SetAnnularCaptions(QString::fromStdString(captions.volume), QString::fromStdString(captions.weight));
   for (ResultPanel p : {ResultPanel::VolumeWeight, ResultPanel::Expansion, ResultPanel::EmptyTime, ResultPanel::Outlet})
     shared.SetColour(p, colour());
   SetBackground(group(Group::OutletPanel), colour());

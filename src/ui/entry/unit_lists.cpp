@@ -3,11 +3,10 @@
 #include <QComboBox>
 #include <QSignalBlocker>
 
-#include <cmath>
-
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/units.h"
+#include "vessels/expansion.h"
 
 namespace quillfen {
 
@@ -27,15 +26,17 @@ void FillImperialFlowUnits(QComboBox* list) { Fill(list, FlowUnitNames(true, fal
 
 void FillTemperatureList(QComboBox* list, bool imperial) {
   const int before = list->currentIndex();
-  const QString beforeText = list->currentText();
-  Fill(list, TemperatureChangeNames(imperial, LocaleSettings::DecimalSeparator()));
-  int index = before;
-  if (index >= 0 && list->itemText(index) != beforeText) {
-    index = static_cast<int>(std::trunc(imperial ? index * 1.8 + 0.49 : index / 1.8 + 0.49));
-  }
-  if (!imperial && index > 100) index = 0;
+  const std::string beforeText = ToStd(list->currentText());
+  const std::vector<std::string> items = TemperatureChangeNames(imperial, LocaleSettings::DecimalSeparator());
+  Fill(list, items);
   const QSignalBlocker quiet(list);
-  list->setCurrentIndex(index);
+  list->setCurrentIndex(TemperatureIndexAfterRefill(before, beforeText, items, imperial));
+}
+
+void KeepTemperatureList(QComboBox* list, bool imperial) {
+  // The two scales differ in length: 0 to 100 °C, 0 to 180 °F.
+  const auto count = TemperatureChangeNames(imperial, LocaleSettings::DecimalSeparator()).size();
+  if (list->count() != static_cast<int>(count)) FillTemperatureList(list, imperial);
 }
 
 }  // namespace quillfen

@@ -5,20 +5,23 @@
 #include <cmath>
 #include <map>
 
-#include "entry/numeric_text.h"
 #include "entry/units.h"
+#include "support/outcome_texts.h"
 
 namespace quillfen {
 namespace {
 
-namespace x = expansion_fields;
-using Texts = std::map<std::string, std::string>;
+using Texts = testing::Texts;
 
-Texts TextsOf(const ResultNumbers& results) {
-  Texts texts;
-  for (const ResultNumber& r : results) texts[r.field] = FormatFieldValue(r.value, r.decimals, '.').value();
-  return texts;
-}
+// Object names of the expansion panel's results.
+namespace x {
+const std::string kMaterial = Result(ResultId::ExpansionMaterial).name;
+const std::string kLength = Result(ResultId::ExpansionLength).name;
+const std::string kCoefficient = Result(ResultId::ExpansionCoefficient).name;
+const std::string kExpansion = Result(ResultId::Expansion).name;
+}  // namespace x
+
+Texts TextsOf(const Outcome& outcome) { return testing::ResultTexts(outcome); }
 
 TEST(Expansion, MetricAndImperialExamples) {
   EXPECT_EQ(TextsOf(ComputeExpansion({.imperial = false, .length = 100, .coefficient = 9.0, .temperatureIndex = 10})),
@@ -30,7 +33,7 @@ TEST(Expansion, MetricAndImperialExamples) {
 
 TEST(Expansion, NoChangeOrNoSelectionGivesZero) {
   for (int index : {0, -1}) {
-    const ResultNumbers results = ComputeExpansion({.length = 100, .coefficient = 9.0, .temperatureIndex = index});
+    const Outcome results = ComputeExpansion({.length = 100, .coefficient = 9.0, .temperatureIndex = index});
     EXPECT_EQ(TextsOf(results).at(x::kExpansion), "0.000000");
   }
 }
@@ -39,21 +42,23 @@ TEST(Expansion, RunsOnlyForAPositiveLengthAndCoefficient) {
   for (auto [length, coefficient] : {std::pair{0.0, 9.0}, {100.0, 0.0}, {-100.0, 9.0}, {100.0, -9.0},
                                      {NAN, 9.0}, {INFINITY, 9.0}}) {
     EXPECT_FALSE(ExpansionRuns(length, coefficient)) << length << " " << coefficient;
-    EXPECT_TRUE(ComputeExpansion({.length = length, .coefficient = coefficient, .temperatureIndex = 10}).empty());
+    EXPECT_TRUE(ComputeExpansion({.length = length, .coefficient = coefficient, .temperatureIndex = 10}).IsSilent());
   }
   // Too large to compute: the length and coefficient show, the expansion stays empty.
-  const ResultNumbers huge = ComputeExpansion({.length = 1e308, .coefficient = 1e300, .temperatureIndex = 100});
-  EXPECT_EQ(FindResult(huge, x::kExpansion), nullptr);
-  EXPECT_NE(FindResult(huge, x::kCoefficient), nullptr);
+  const Outcome huge = ComputeExpansion({.length = 1e308, .coefficient = 1e300, .temperatureIndex = 100});
+  EXPECT_EQ(huge.Find(ResultId::Expansion), nullptr);
+  EXPECT_NE(huge.Find(ResultId::ExpansionCoefficient), nullptr);
 }
 
-TEST(Expansion, CaptionsAndLengthSources) {
-  EXPECT_STREQ(ExpansionCaptions(false).length, "m");
-  EXPECT_STREQ(ExpansionCaptions(false).perDegree, "m / m °C ");
-  EXPECT_STREQ(ExpansionCaptions(false).expansion, "mm");
-  EXPECT_STREQ(ExpansionCaptions(true).length, "ft");
-  EXPECT_STREQ(ExpansionCaptions(true).perDegree, "ft / ft °F ");
-  EXPECT_STREQ(ExpansionCaptions(true).expansion, "inch");
+TEST(Expansion, UnitCaptionsAndLengthSources) {
+  const std::vector<std::pair<ResultId, std::pair<std::string, std::string>>> units = {
+      {ResultId::ExpansionLength, {"m", "ft"}},
+      {ResultId::ExpansionCoefficient, {"m / m °C ", "ft / ft °F "}},
+      {ResultId::Expansion, {"mm", "inch"}}};
+  for (const auto& [id, captions] : units) {
+    EXPECT_EQ(ResultUnitCaption(Result(id), false), captions.first);
+    EXPECT_EQ(ResultUnitCaption(Result(id), true), captions.second);
+  }
 
   const std::map<int, std::string> sources = {
       {0, "LengthM_RightEdit1"}, {1, "LengthM_RightEdit1"}, {2, "LengthM_RightEdit3"},
@@ -63,6 +68,38 @@ TEST(Expansion, CaptionsAndLengthSources) {
       {11, "InternalHeightM_RightEdit12"}, {12, "InternalHeightM_RightEdit13"}};
   for (const auto& [screen, field] : sources)
     EXPECT_EQ(screens::FieldName(screen, ExpansionLengthRole(screen)), field) << screen;
+}
+
+// A screen's expansion entries as its panel would snapshot them.
+ScreenSnapshot ExpansionSnapshot(int screen, bool imperial, const char* length, int temperature) {
+  ScreenSnapshot s(screen, imperial, CalculationType::Expansion, '.');
+  s.setText(screens::FieldName(screen, ExpansionLengthRole(screen)), length);
+  s.setText(screens::FieldName(screen, screens::Role::ExpansionMaterial), " Copper");
+  s.setText(screens::FieldName(screen, screens::Role::ExpansionCoefficient), "16.60");
+  s.setList(kTemperatureList, {temperature, "(not read)"});
+  return s;
+}
+
+TEST(ExpansionOperation, GrowsTheScreensDimensionAndNamesTheMaterial) {
+  AnsweringQuestions questions;
+  OperationState state;
+  // The circular tank grows across its 5 m diameter.
+  const Outcome tank = RunCalculation(ExpansionSnapshot(8, false, "5.000", 10), questions, state);
+  EXPECT_EQ(tank.texts, (FieldTexts{{x::kMaterial, " Copper"}}));
+  EXPECT_EQ(TextsOf(tank),
+            (Texts{{x::kLength, "5.000"}, {x::kCoefficient, "0.00001660"}, {x::kExpansion, "0.830000"}}));
+  // An imperial screen counts the list in °F: 12 ft over 36 °F.
+  const Outcome hopper = RunCalculation(ExpansionSnapshot(12, true, "12", 36), questions, state);
+  EXPECT_EQ(testing::ResultText(hopper, x::kExpansion), "0.047808");
+  // A list still in °C counts as refilled in °F: 20 °C is 36 °F.
+  ScreenSnapshot celsius = ExpansionSnapshot(12, true, "12", 20);
+  celsius.setList(kTemperatureList, {20, TemperatureChangeNames(false, '.')[20]});
+  EXPECT_EQ(testing::ResultText(RunCalculation(celsius, questions, state), x::kExpansion), "0.047808");
+  // Nothing to grow: the material is still named, nothing else is written.
+  const Outcome none = RunCalculation(ExpansionSnapshot(0, false, "0", 10), questions, state);
+  EXPECT_EQ(none.texts, (FieldTexts{{x::kMaterial, " Copper"}}));
+  EXPECT_TRUE(none.results.empty());
+  EXPECT_TRUE(questions.asked.empty());
 }
 
 TEST(TemperatureList, ItemsInBothScales) {

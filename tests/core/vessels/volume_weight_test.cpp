@@ -6,15 +6,36 @@
 #include <limits>
 #include <map>
 
+#include "app/calculation_table.h"
 #include "entry/numeric_text.h"
 #include "entry/units.h"
+#include "support/outcome_texts.h"
 
 namespace quillfen {
 namespace {
 
-namespace v = volume_fields;
-using Kind = VolumeWeightOutcome::Kind;
-using Texts = std::map<std::string, std::string>;
+using Texts = testing::Texts;
+using Id = ResultId;
+
+// Object names of the volume panel's results.
+namespace v {
+const std::string kMaterialVolume = Result(Id::AnnularVolume).name;
+const std::string kMaterialWeight = Result(Id::AnnularWeight).name;
+const std::string kInternalVolume = Result(Id::InternalVolume).name;
+const std::string kFluidVolume = Result(Id::FluidVolume).name;
+const std::string kFluidWeight = Result(Id::FluidWeight).name;
+const std::string kTotalWeight = Result(Id::TotalWeight).name;
+const std::string kGallonsUs = Result(Id::GallonsUsa).name;
+const std::string kGallonsUk = Result(Id::GallonsUk).name;
+}  // namespace v
+
+// A run whose checks all pass: it must not ask anything.
+Outcome Compute(int screen, const VolumeWeightInputs& in) {
+  AnsweringQuestions questions;
+  Outcome out = ComputeVolumeWeight(screen, in, questions);
+  EXPECT_TRUE(questions.asked.empty()) << "screen " << screen << ": " << questions.asked[0].message.text;
+  return out;
+}
 
 // The start entries of each screen, as in the worked examples.
 const VolumeWeightInputs kPipe{.length = 100, .outerDiameter = 110, .diameter = 100, .depth = 76,
@@ -44,10 +65,9 @@ VolumeWeightInputs With(VolumeWeightInputs in, Change change) {
   return in;
 }
 
-Texts TextsOf(const VolumeWeightOutcome& outcome) {
-  EXPECT_EQ(outcome.kind, Kind::Results);
-  const FieldTexts texts = FormatResults(outcome.results, '.');
-  return Texts(texts.begin(), texts.end());
+Texts TextsOf(const Outcome& outcome) {
+  EXPECT_TRUE(outcome.focusField.empty());
+  return testing::ResultTexts(outcome);
 }
 
 // Every field of the panel: material volume and weight, internal and fluid
@@ -71,7 +91,7 @@ struct ExampleCase {
 class VolumeWeightExampleTest : public ::testing::TestWithParam<ExampleCase> {};
 
 TEST_P(VolumeWeightExampleTest, WritesTheWorkedExample) {
-  EXPECT_EQ(TextsOf(ComputeVolumeWeight(GetParam().screen, GetParam().inputs)), GetParam().expected);
+  EXPECT_EQ(TextsOf(Compute(GetParam().screen, GetParam().inputs)), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                     All("0.049161", "385.915546", "0.666667", "0.341333", "90.171", "75.083",
                         "340.650667", "726.566212")}));
 
-std::vector<std::string> FieldOrder(const VolumeWeightOutcome& outcome) {
+std::vector<std::string> FieldOrder(const Outcome& outcome) {
   std::vector<std::string> names;
-  for (const ResultNumber& r : outcome.results) names.push_back(r.field);
+  for (const ResultValue& r : outcome.results) names.push_back(Result(r.id).name);
   return names;
 }
 
@@ -158,13 +178,13 @@ TEST(VolumeWeight, WritesInTheScreensOrder) {
   const std::vector<std::string> gallonsLate = {v::kInternalVolume, v::kMaterialVolume, v::kMaterialWeight,
                                                 v::kFluidVolume,    v::kFluidWeight,    v::kGallonsUs,
                                                 v::kGallonsUk,      v::kTotalWeight};
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(0, kPipe)), materialFirst);
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(7, kRectTank)), materialFirst);
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(8, kCircularTank)), materialFirst);
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(9, kCylinder)), internalFirst);
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(10, kSphere)), internalFirst);
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(12, kHopper)), internalFirst);
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(11, kCone)), gallonsLate);
+  EXPECT_EQ(FieldOrder(Compute(0, kPipe)), materialFirst);
+  EXPECT_EQ(FieldOrder(Compute(7, kRectTank)), materialFirst);
+  EXPECT_EQ(FieldOrder(Compute(8, kCircularTank)), materialFirst);
+  EXPECT_EQ(FieldOrder(Compute(9, kCylinder)), internalFirst);
+  EXPECT_EQ(FieldOrder(Compute(10, kSphere)), internalFirst);
+  EXPECT_EQ(FieldOrder(Compute(12, kHopper)), internalFirst);
+  EXPECT_EQ(FieldOrder(Compute(11, kCone)), gallonsLate);
 }
 
 struct GuardCase {
@@ -178,7 +198,7 @@ struct GuardCase {
 class VolumeWeightGuardTest : public ::testing::TestWithParam<GuardCase> {};
 
 TEST_P(VolumeWeightGuardTest, EndsTheRunWithoutAMessage) {
-  EXPECT_EQ(FieldOrder(ComputeVolumeWeight(GetParam().screen, GetParam().inputs)), GetParam().written);
+  EXPECT_EQ(FieldOrder(Compute(GetParam().screen, GetParam().inputs)), GetParam().written);
 }
 
 const auto kNoMaterialDensity = [](auto& in) { in.materialDensity = 0; };
@@ -229,8 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
                    v::kGallonsUk}}));
 
 TEST(VolumeWeight, SilentStopsAndUnusedScreens) {
-  for (int screen : {-1, 13, 14, 15}) EXPECT_EQ(ComputeVolumeWeight(screen, kPipe).kind, Kind::Silent);
-  EXPECT_EQ(ComputeVolumeWeight(11, With(kCone, kNoDepth)).kind, Kind::Silent);
+  for (int screen : {-1, 13, 14, 15}) EXPECT_TRUE(Compute(screen, kPipe).IsSilent());
+  EXPECT_TRUE(Compute(11, With(kCone, kNoDepth)).IsSilent());
 }
 
 struct MessageCase {
@@ -245,9 +265,11 @@ struct MessageCase {
 class VolumeWeightMessageTest : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(VolumeWeightMessageTest, WarnsAndFocusesTheField) {
-  const VolumeWeightOutcome outcome = ComputeVolumeWeight(GetParam().screen, GetParam().inputs);
-  EXPECT_EQ(outcome.kind, Kind::Message);
-  EXPECT_EQ(outcome.message, GetParam().message);
+  AnsweringQuestions questions;
+  const Outcome outcome = ComputeVolumeWeight(GetParam().screen, GetParam().inputs, questions);
+  ASSERT_EQ(questions.asked.size(), 1u);
+  EXPECT_EQ(questions.asked[0].message,
+            (Message{MessageIcon::Warning, MessageButtons::Ok, GetParam().message}));
   EXPECT_EQ(outcome.focusField, GetParam().focus);
   EXPECT_TRUE(outcome.results.empty());
 }
@@ -299,20 +321,19 @@ TEST(VolumeWeight, ChecksOnlyWhatTheScreenShows) {
   // The full pipe and tube have no depth entry; the cone and pyramid
   // ignore their hidden lower sizes; a hopper with straight sides is allowed.
   const auto tooDeep = [](auto& in) { in.depth = 1000; };
-  EXPECT_EQ(ComputeVolumeWeight(1, With(kPipe, tooDeep)).kind, Kind::Results);
-  EXPECT_EQ(ComputeVolumeWeight(3, With(kTube, tooDeep)).kind, Kind::Results);
-  EXPECT_EQ(ComputeVolumeWeight(11, With(kCone, [](auto& in) { in.frustum = false; in.lowerDiameter = 5; })).kind,
-            Kind::Results);
-  EXPECT_EQ(ComputeVolumeWeight(12, With(kHopper, [](auto& in) { in.hopper = false; in.lowerWidth = 5; })).kind,
-            Kind::Results);
-  EXPECT_EQ(ComputeVolumeWeight(12, With(kHopper, [](auto& in) { in.lowerWidth = 1; in.lowerDepth = 1; })).kind,
-            Kind::Results);
+  EXPECT_EQ(TextsOf(Compute(1, With(kPipe, tooDeep))).size(), 8u);
+  EXPECT_EQ(TextsOf(Compute(3, With(kTube, tooDeep))).size(), 8u);
+  EXPECT_EQ(TextsOf(Compute(11, With(kCone, [](auto& in) { in.frustum = false; in.lowerDiameter = 5; }))).size(),
+            8u);
+  EXPECT_EQ(TextsOf(Compute(12, With(kHopper, [](auto& in) { in.hopper = false; in.lowerWidth = 5; }))).size(), 8u);
+  EXPECT_EQ(TextsOf(Compute(12, With(kHopper, [](auto& in) { in.lowerWidth = 1; in.lowerDepth = 1; }))).size(),
+            8u);
 }
 
-double Value(const VolumeWeightOutcome& outcome, const char* field) {
-  const ResultNumber* r = FindResult(outcome.results, field);
+double Value(const Outcome& outcome, const std::string& field) {
+  const ResultValue* r = outcome.Find(ResultNamed(field)->id);
   EXPECT_NE(r, nullptr) << field;
-  return r ? r->value : std::nan("");
+  return r && r->value ? *r->value : std::nan("");
 }
 
 TEST(VolumeWeight, DepthAtTheTopOrHalfWayFillsAllOrHalf) {
@@ -322,9 +343,9 @@ TEST(VolumeWeight, DepthAtTheTopOrHalfWayFillsAllOrHalf) {
                         Case{10, With(kSphere, [](auto& in) { in.depth = 1; })},
                         Case{8, With(kCircularTank, [](auto& in) { in.depth = 1; })}}) {
     SCOPED_TRACE(c.screen);
-    const VolumeWeightOutcome full = ComputeVolumeWeight(c.screen, c.full);
+    const Outcome full = Compute(c.screen, c.full);
     EXPECT_NEAR(Value(full, v::kFluidVolume), Value(full, v::kInternalVolume), 1e-12);
-    const VolumeWeightOutcome half = ComputeVolumeWeight(c.screen, With(c.full, [](auto& in) { in.depth /= 2; }));
+    const Outcome half = Compute(c.screen, With(c.full, [](auto& in) { in.depth /= 2; }));
     EXPECT_NEAR(Value(half, v::kFluidVolume), Value(full, v::kInternalVolume) / 2, 1e-12);
   }
 }
@@ -352,15 +373,15 @@ TEST(VolumeWeight, ImperialShowsCubicFeetAndPoundsAndTheSameGallons) {
   for (const Case& c : {Case{0, kPipe}, Case{5, kFlatBottom}, Case{7, kRectTank}, Case{11, kCone},
                         Case{12, kHopper}}) {
     SCOPED_TRACE(c.screen);
-    const VolumeWeightOutcome metric = ComputeVolumeWeight(c.screen, c.metric);
-    const VolumeWeightOutcome imperial = ComputeVolumeWeight(c.screen, InImperial(c.screen, c.metric));
+    const Outcome metric = Compute(c.screen, c.metric);
+    const Outcome imperial = Compute(c.screen, InImperial(c.screen, c.metric));
     ASSERT_EQ(FieldOrder(imperial), FieldOrder(metric));
-    for (const ResultNumber& m : metric.results) {
-      const std::string field = m.field;
+    for (const ResultValue& m : metric.results) {
+      const std::string field = Result(m.id).name;
       const double factor = field.find("Volume") != std::string::npos ? 35.3146667215
                             : field.find("Weight") != std::string::npos ? 2.20462262
                                                                         : 1;
-      EXPECT_NEAR(Value(imperial, m.field), m.value * factor, std::abs(m.value * factor) * 1e-9) << field;
+      EXPECT_NEAR(Value(imperial, field), *m.value * factor, std::abs(*m.value * factor) * 1e-9) << field;
     }
     const Texts metricTexts = TextsOf(metric);
     const Texts imperialTexts = TextsOf(imperial);
@@ -370,8 +391,9 @@ TEST(VolumeWeight, ImperialShowsCubicFeetAndPoundsAndTheSameGallons) {
 }
 
 TEST(ShowGallons, OneCubicMetreAndNothingForNone) {
-  const FieldTexts texts = FormatResults(ShowGallons(1), '.');
-  EXPECT_EQ(Texts(texts.begin(), texts.end()), (Texts{{v::kGallonsUs, "264.172"}, {v::kGallonsUk, "219.969"}}));
+  Outcome gallons;
+  gallons.results = ShowGallons(1);
+  EXPECT_EQ(testing::ResultTexts(gallons), (Texts{{v::kGallonsUs, "264.172"}, {v::kGallonsUk, "219.969"}}));
   EXPECT_TRUE(ShowGallons(0).empty());
   EXPECT_TRUE(ShowGallons(-1).empty());
   EXPECT_TRUE(ShowGallons(std::nan("")).empty());
@@ -394,54 +416,95 @@ TEST(VolumeWeight, NeverWritesAnythingButFiniteNumbers) {
                               &in.topDepth, &in.lowerWidth, &in.lowerDepth, &in.materialDensity,
                               &in.fluidDensity};
           *values[member] = extreme;
-          for (const ResultNumber& r : ComputeVolumeWeight(screen, in).results)
-            ASSERT_TRUE(std::isfinite(r.value) && r.value >= 0)
-                << "screen " << screen << " member " << member << " = " << extreme << ": " << r.field;
+          AnsweringQuestions questions;
+          for (const ResultValue& r : ComputeVolumeWeight(screen, in, questions).results)
+            ASSERT_TRUE(r.value && std::isfinite(*r.value) && *r.value >= 0)
+                << "screen " << screen << " member " << member << " = " << extreme << ": "
+                << Result(r.id).name;
         }
       }
     }
   }
 }
 
-TEST(VolumeWeight, TheScreensStartValuesGiveTheWorkedExamples) {
+// A screen at its start values, as its panel would snapshot it.
+ScreenSnapshot StartSnapshot(int screen, char separator = '.') {
+  ScreenSnapshot snapshot(screen, false, CalculationType::VolumeWeight, separator);
+  for (const screens::FieldSpec& field : screens::PanelOfScreen(screen)->fields) {
+    using screens::Kind;
+    std::string text = field.metricStart ? field.metricStart : "";
+    if (field.kind == Kind::Check || field.kind == Kind::Radio) {
+      snapshot.setChecked(field.name, text == "1");
+    } else {
+      for (char& c : text)
+        if (c == '.') c = separator;
+      snapshot.setText(field.name, text);
+    }
+  }
+  return snapshot;
+}
+
+TEST(VolumeWeightOperation, TheScreensStartValuesGiveTheWorkedExamples) {
   const std::map<int, const char*> materialVolume = {
       {0, "0.164934"}, {1, "0.164934"}, {2, "0.374400"}, {3, "0.374400"}, {4, "0.247200"},
       {5, "1.951641"}, {6, "1.351641"}, {7, "0.290599"}, {8, "0.426835"}, {9, "0.210523"},
       {10, "0.038611"}, {11, "0.055364"}, {12, "0.070491"}};
   for (const auto& [screen, expected] : materialVolume) {
-    VolumeWeightInputs in;
-    for (const screens::FieldSpec& field : screens::PanelOfScreen(screen)->fields) {
-      using screens::Kind;
-      if (field.kind == Kind::Entry || field.kind == Kind::Check || field.kind == Kind::Radio)
-        SetVolumeWeightEntry(in, field.role, ReadNumericText(field.metricStart, '.'));
-    }
-    const Texts texts = TextsOf(ComputeVolumeWeight(screen, in));
-    EXPECT_EQ(texts.size(), 8u) << screen;
-    EXPECT_EQ(texts.at(v::kMaterialVolume), expected) << screen;
+    SCOPED_TRACE(screen);
+    AnsweringQuestions questions;
+    OperationState state;
+    const Outcome out = RunCalculation(StartSnapshot(screen), questions, state);
+    EXPECT_TRUE(questions.asked.empty());
+    const Texts texts = TextsOf(out);
+    EXPECT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts.at(v::kMaterialVolume), expected);
   }
 }
 
-TEST(MaterialRowCaptions, ByScreen) {
-  for (int screen : {0, 3, 6, 13, 14})
-    EXPECT_STREQ(MaterialRowCaptions(screen).volume, "Annular volume");
-  EXPECT_STREQ(MaterialRowCaptions(6).weight, "Annular weight");
-  for (int screen : {7, 8, 9, 10}) {
-    EXPECT_STREQ(MaterialRowCaptions(screen).volume, "Tank material volume");
-    EXPECT_STREQ(MaterialRowCaptions(screen).weight, "Tank weight");
+TEST(VolumeWeightOperation, NamesTheMaterialRowsOfItsScreen) {
+  struct Case {
+    int screen;
+    FieldTexts captions;
+  };
+  for (const Case& c : {Case{0, {{"AnnularVolumeLabel", "Annular volume"}, {"AnnularWeightLabel", "Annular weight"}}},
+                        Case{6, {{"AnnularVolumeLabel", "Annular volume"}, {"AnnularWeightLabel", "Annular weight"}}},
+                        Case{7, {{"AnnularVolumeLabel", "Tank material volume"}, {"AnnularWeightLabel", "Tank weight"}}},
+                        Case{10, {{"AnnularVolumeLabel", "Tank material volume"}, {"AnnularWeightLabel", "Tank weight"}}},
+                        Case{11, {{"AnnularVolumeLabel", "Cone material volume"}, {"AnnularWeightLabel", "Cone weight"}}},
+                        Case{12, {{"AnnularVolumeLabel", "Hopper material volume"},
+                                  {"AnnularWeightLabel", "Hopper weight"}}}}) {
+    AnsweringQuestions questions;
+    OperationState state;
+    EXPECT_EQ(RunCalculation(StartSnapshot(c.screen), questions, state).texts, c.captions) << c.screen;
   }
-  EXPECT_STREQ(MaterialRowCaptions(11).volume, "Cone material volume");
-  EXPECT_STREQ(MaterialRowCaptions(11).weight, "Cone weight");
-  EXPECT_STREQ(MaterialRowCaptions(12).volume, "Hopper material volume");
-  EXPECT_STREQ(MaterialRowCaptions(12).weight, "Hopper weight");
 }
 
-TEST(VolumeWeight, OutcomeTextsUseTheLocaleSeparator) {
-  const Outcome results = ToOutcome(ComputeVolumeWeight(0, kPipe), ',');
-  ASSERT_EQ(results.kind, Outcome::Kind::Results);
-  EXPECT_EQ(*results.Result(v::kTotalWeight), "1933,901399");
-  const Outcome warning = ToOutcome(ComputeVolumeWeight(0, With(kPipe, [](auto& in) { in.depth = 101; })), ',');
-  EXPECT_EQ(warning.kind, Outcome::Kind::Message);
+TEST(VolumeWeightOperation, ReadsAndWritesWithTheLocaleSeparator) {
+  AnsweringQuestions questions;
+  OperationState state;
+  ScreenSnapshot pipe = StartSnapshot(0, ',');
+  EXPECT_EQ(testing::ResultText(RunCalculation(pipe, questions, state), v::kTotalWeight, ','), "1933,901399");
+
+  pipe.setText("FluidDepthMM_RightEdit1", "101,5");
+  const Outcome warning = RunCalculation(pipe, questions, state);
+  ASSERT_EQ(questions.asked.size(), 1u);
+  EXPECT_EQ(questions.asked[0].message.text, "The fluid depth cannot be greater than the inner diameter");
   EXPECT_EQ(warning.focusField, "FluidDepthMM_RightEdit1");
+  EXPECT_TRUE(warning.results.empty());
+  EXPECT_TRUE(warning.texts.empty());
+}
+
+TEST(VolumeWeightOperation, TheConeAndHopperChoicesPickTheirFormulas) {
+  AnsweringQuestions questions;
+  OperationState state;
+  ScreenSnapshot cone = StartSnapshot(11);
+  cone.setChecked("FrustrumRadioButton12", false);
+  cone.setChecked("TrueConeRadioButton12", true);
+  EXPECT_EQ(testing::ResultText(RunCalculation(cone, questions, state), v::kInternalVolume), "0.523599");
+  ScreenSnapshot pyramid = StartSnapshot(12);
+  pyramid.setChecked("HopperRadioButton13", false);
+  pyramid.setChecked("PyramidRadioButton13", true);
+  EXPECT_EQ(testing::ResultText(RunCalculation(pyramid, questions, state), v::kInternalVolume), "0.666667");
 }
 
 }  // namespace

@@ -114,5 +114,28 @@ TEST(QuillfenBatch, NeedsNoDisplayAndDocumentsItsOutput) {
   EXPECT_TRUE(help.output.contains("Exit status"));
 }
 
+TEST(QuillfenBatch, VolumeAndExpansionOfAnImperialTank) {
+  QTemporaryDir folder;
+  const QString tank = folder.filePath(QStringLiteral("t.Q07"));
+  QFile file(tank);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Quillfen\r\nImperial\r\n");  // the start numbers, now in feet and inches
+  file.close();
+  // Item 20 of the list as a metric start fills it: 20 °C, which the
+  // imperial tank counts as 36 °F.
+  const BatchRun run = RunBatch({QStringLiteral("--temperature"), QStringLiteral("20"), tank});
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 1u);
+  const QJsonArray calculations = run.lines[0][QStringLiteral("calculations")].toArray();
+  ASSERT_EQ(calculations.size(), 3);
+  const QJsonObject volume = calculations[1].toObject()[QStringLiteral("results")].toObject();
+  EXPECT_EQ(volume[QStringLiteral("InternalVolumeRightEdit")].toString(), QStringLiteral("10.000000"));
+  EXPECT_EQ(volume[QStringLiteral("FluidVolumeRightEdit")].toString(), QStringLiteral("6.000000"));
+  // 5 ft of steel over 36 °F, in inches.
+  const QJsonObject expansion = calculations[2].toObject()[QStringLiteral("results")].toObject();
+  EXPECT_EQ(expansion[QStringLiteral("PipeExpansionRightEdit")].toString(), QStringLiteral("0.010800"));
+  EXPECT_EQ(expansion[QStringLiteral("Coef_RightEdit")].toString(), QStringLiteral("0.00000500"));
+}
+
 }  // namespace
 }  // namespace quillfen

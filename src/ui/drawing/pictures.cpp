@@ -47,10 +47,15 @@ void DrawDepth(QPainter& p) {
 void DrawVolume(QPainter& p) {
   p.setPen(QPen(kWall, 1.5));
   p.setBrush(kMetal);
-  p.drawRect(QRectF(4, 8, 24, 18));
-  p.fillRect(QRectF(6, 15, 20, 9), kWater);
+  p.drawRect(QRectF(4, 10, 24, 17));
+  p.fillRect(QRectF(6, 17, 20, 8), kWater);
+  // A font of its own, sized to the grid: the window's font would reach
+  // down into the tank.
+  QFont f = p.font();
+  f.setPixelSize(9);
+  p.setFont(f);
   p.setPen(QPen(Qt::black, 1));
-  p.drawText(QRectF(0, 0, 32, 10), Qt::AlignCenter, QStringLiteral("kg"));
+  p.drawText(QRectF(0, 0, 32, 10), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("kg"));
 }
 
 void DrawExpansion(QPainter& p) {

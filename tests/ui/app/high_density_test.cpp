@@ -68,8 +68,9 @@ QString PathOf(const QWidget* widget) {
   return names.join(QLatin1Char('/'));
 }
 
-// Every named window and the widgets in it: "widget PATH X Y W H VISIBLE"
-// (a window's own position depends on the screen, so only its size), and
+// Every named window and the widgets in it: "widget PATH X Y W H VISIBLE
+// HINTW HINTH" (a window's own position depends on the screen, so only its
+// size), and
 // for every label showing a picture "picture PATH RATIO PIXELWIDTH PIXELHEIGHT".
 QStringList Survey() {
   QStringList lines;
@@ -80,13 +81,18 @@ QStringList Survey() {
       if (child->window() == window && !child->objectName().isEmpty()) widgets << child;
     for (QWidget* w : widgets) {
       const QRect g = w->isWindow() ? QRect(QPoint(), w->size()) : w->geometry();
-      lines << QStringLiteral("widget %1 %2 %3 %4 %5 %6")
+      // The size the text asks for too: text measured wider than at the
+      // usual density would overlap its neighbours.
+      const QSize wish = w->sizeHint();
+      lines << QStringLiteral("widget %1 %2 %3 %4 %5 %6 %7 %8")
                    .arg(PathOf(w))
                    .arg(g.x())
                    .arg(g.y())
                    .arg(g.width())
                    .arg(g.height())
-                   .arg(w->isVisible());
+                   .arg(w->isVisible())
+                   .arg(wish.width())
+                   .arg(wish.height());
       const auto* label = qobject_cast<QLabel*>(w);
       if (!label || label->pixmap().isNull()) continue;
       const QPixmap picture = label->pixmap();

@@ -20,8 +20,8 @@ enum class Picture {
 // drawn with `devicePixelRatio` device pixels to the logical one.
 QPixmap Draw(Picture picture, int size, qreal devicePixelRatio);
 
-// The same at the highest ratio among the screens, so that it is sharp
-// wherever it is shown; a label that can follow its screen uses KeepSharp.
+// The same at the highest ratio among the screens, so that it is never
+// enlarged (a label should rather use KeepSharp, which follows its screen).
 QPixmap Draw(Picture picture, int size);
 
 // Shows `picture` on `label`, drawn at the label's device pixel ratio and

@@ -1,6 +1,7 @@
 #include "app/app_icon.h"
 
 #include <cmath>
+#include <set>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -52,9 +53,13 @@ QImage AppIconImage(int size) {
   return image;
 }
 
+// Each size drawn also at twice the pixels, for double-density screens,
+// rather than left to be scaled from a neighbouring size.
 QIcon AppIcon() {
   QIcon icon;
-  for (int size : kAppIconSizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
+  std::set<int> sizes;
+  for (int size : kAppIconSizes) sizes.insert({size, 2 * size});
+  for (int size : sizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
   return icon;
 }
 

@@ -11,7 +11,7 @@ ClickableImage::ClickableImage(QWidget* parent, const QString& name, pictures::P
                                int size)
     : QLabel(parent) {
   setObjectName(name);
-  setPixmap(pictures::Draw(picture, size));
+  pictures::KeepSharp(this, picture, size);
   setFixedSize(size, size);
   setCursor(Qt::PointingHandCursor);
 }

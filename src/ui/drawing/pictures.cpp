@@ -1,5 +1,8 @@
 #include "drawing/pictures.h"
 
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -44,10 +47,15 @@ void DrawDepth(QPainter& p) {
 void DrawVolume(QPainter& p) {
   p.setPen(QPen(kWall, 1.5));
   p.setBrush(kMetal);
-  p.drawRect(QRectF(4, 8, 24, 18));
-  p.fillRect(QRectF(6, 15, 20, 9), kWater);
+  p.drawRect(QRectF(4, 10, 24, 17));
+  p.fillRect(QRectF(6, 17, 20, 8), kWater);
+  // A font of its own, sized to the grid: the window's font would reach
+  // down into the tank.
+  QFont f = p.font();
+  f.setPixelSize(9);
+  p.setFont(f);
   p.setPen(QPen(Qt::black, 1));
-  p.drawText(QRectF(0, 0, 32, 10), Qt::AlignCenter, QStringLiteral("kg"));
+  p.drawText(QRectF(0, 0, 32, 10), Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("kg"));
 }
 
 void DrawExpansion(QPainter& p) {
@@ -147,10 +155,58 @@ void DrawWeir(QPainter& p, Picture weir) {
   p.drawPolygon(notch);
 }
 
+// Keeps a label's picture drawn at the ratio of the screen the label is on.
+class SharpPicture : public QObject {
+ public:
+  SharpPicture(QLabel* label, Picture picture, int size)
+      : QObject(label), label_(label), picture_(picture), size_(size) {
+    label->installEventFilter(this);
+  }
+
+  void Show(Picture picture, int size) {
+    picture_ = picture;
+    size_ = size;
+    label_->setPixmap(Draw(picture_, size_, label_->devicePixelRatioF()));
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      // Before its window exists a label guesses the highest ratio; the
+      // window's screen is known when it shows and when it moves.
+      case QEvent::Show:
+      case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+      case QEvent::DevicePixelRatioChange:
+#endif
+        if (label_->pixmap().devicePixelRatio() != label_->devicePixelRatioF()) Show(picture_, size_);
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+  Picture picture_;
+  int size_;
+};
+
 }  // namespace
 
-QPixmap Draw(Picture picture, int size) {
-  QPixmap pixmap(size, size);
+void KeepSharp(QLabel* label, Picture picture, int size) {
+  SharpPicture* keeper = nullptr;
+  for (QObject* child : label->children())
+    if ((keeper = dynamic_cast<SharpPicture*>(child))) break;
+  if (!keeper) keeper = new SharpPicture(label, picture, size);
+  keeper->Show(picture, size);
+}
+
+QPixmap Draw(Picture picture, int size) { return Draw(picture, size, qGuiApp->devicePixelRatio()); }
+
+QPixmap Draw(Picture picture, int size, qreal devicePixelRatio) {
+  QPixmap pixmap(QSize(size, size) * devicePixelRatio);
+  pixmap.setDevicePixelRatio(devicePixelRatio);
   pixmap.fill(Qt::transparent);
   QPainter p(&pixmap);
   p.setRenderHint(QPainter::Antialiasing);

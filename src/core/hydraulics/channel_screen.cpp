@@ -48,6 +48,12 @@ ChannelEntries ToInternalUnits(ChannelEntries e, bool imperial) {
   return e;
 }
 
+bool HasNegativeEntry(const ChannelEntries& e) {
+  for (double v : {e.length, e.drop, e.diameter, e.width, e.height, e.leftBank, e.rightBank, e.depth})
+    if (v < 0) return true;
+  return false;
+}
+
 SectionDimensions DimensionsOf(const ChannelEntries& e) {
   return {.diameter = e.diameter, .width = e.width, .height = e.height,
           .leftBank = e.leftBank, .rightBank = e.rightBank};

@@ -25,6 +25,10 @@ const ChannelScreenInfo* ChannelScreenOf(int screen);
 // Imperial entries to mm (inches) and m (feet); metric entries unchanged.
 ChannelEntries ToInternalUnits(ChannelEntries entries, bool imperial);
 
+// No key types a minus sign, so a negative entry can only come from a file;
+// the calculations stop silently on one rather than show negative areas.
+bool HasNegativeEntry(const ChannelEntries& entries);
+
 SectionDimensions DimensionsOf(const ChannelEntries& entries);
 
 // The entries of a channel screen's snapshot, as its fields read.

@@ -159,7 +159,7 @@ DepthIteration IterateDepth(const std::function<double(double)>& flowAt, double 
 
 DepthOutcome ComputeDepth(const DepthRequest& request, Questions& questions) {
   const DepthScreen* screen = DepthScreenOf(request.screen);
-  if (!screen) return {};
+  if (!screen || HasNegativeEntry(request.entries) || request.flowEntry < 0) return {};
   const RoughnessReading roughness = ReadRoughness(request.roughnessItem, request.decimalSeparator);
   if (!roughness.n) return WithoutDepth(roughness.stop);
   const double n = *roughness.n;

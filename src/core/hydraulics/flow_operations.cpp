@@ -15,7 +15,7 @@ const char* DepthFieldName(int screen) {
 
 Outcome ComputeFlow(const FlowRequest& request, Questions& questions) {
   const ChannelScreenInfo* screen = ChannelScreenOf(request.screen);
-  if (!screen) return Outcome::Silent();
+  if (!screen || HasNegativeEntry(request.entries)) return Outcome::Silent();
 
   const RoughnessReading roughness = ReadRoughness(request.roughnessItem, request.decimalSeparator);
   if (!roughness.n) return roughness.stop;

@@ -32,6 +32,7 @@ Outcome SetDepthQuestion(std::string text, const char* depthField, double depth,
 
 Outcome MaximumFlowButtonOnFlowPanel(int screen, const ChannelEntries& e, char sep,
                                      Questions& questions) {
+  if (HasNegativeEntry(e)) return Outcome::Silent();
   switch (screen) {
     case kPipePartFull:
       return SetDepthQuestion(
@@ -57,7 +58,7 @@ Outcome MaximumFlowButtonOnFlowPanel(int screen, const ChannelEntries& e, char s
 }
 
 Outcome MaximumFlowOnDepthPanel(const DepthRequest& request, Questions& questions) {
-  if (request.screen != kPipePartFull) return Outcome::Silent();
+  if (request.screen != kPipePartFull || HasNegativeEntry(request.entries)) return Outcome::Silent();
   if (!questions.Confirm(std::string(kCircleMaximum) + "Set flow rate to maximum value?"))
     return Outcome::Silent();
 

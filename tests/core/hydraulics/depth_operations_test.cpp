@@ -273,6 +273,9 @@ TEST(ComputeDepth, StopsThatShowNothingOrBeep) {
       {kPipePartFull, {.length = 100, .drop = -0.5, .diameter = 100}, 100},
       {kRectTubePartFull, {.length = 100, .drop = 0.5, .width = 0, .height = 100}, 100},
       {kFlatBottomChannel, {.length = 100, .drop = 0.5, .width = 600, .height = 0}, 100},
+      // A negative entry (from a file) stops before any question is asked.
+      {kFlatBottomChannel, {.length = 100, .drop = 0.5, .width = 600, .height = 600, .leftBank = -2000}, 1e9},
+      {kVeeChannel, {.length = 100, .drop = 0.5, .height = 600, .rightBank = -100}, 7000},
       {kPipeFull, kPipe, 100},
       {kRectTubeFull, kTube, 100},
       {7, kPipe, 100},

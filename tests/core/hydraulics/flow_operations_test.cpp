@@ -1,4 +1,5 @@
 #include "hydraulics/flow_operations.h"
+#include "hydraulics/max_flow.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +213,24 @@ TEST(ComputeFlow, EntriesThatCannotFlowShowNothingAndNeverNaN) {
   for (const auto& [screen, entries] : cases) {
     const Outcome out = ComputeFlow(Request(screen, entries));
     EXPECT_TRUE(out.IsSilent()) << "screen " << screen;
+  }
+}
+
+// A file can carry a minus sign that no key produces: a negative bank,
+// dimension, length or depth shows nothing (a negative bank once gave a
+// negative area and flow on the open channels).
+TEST(ComputeFlow, NegativeEntriesFromAFileShowNothing) {
+  const std::pair<int, ChannelEntries> cases[] = {
+      {kFlatBottomChannel, {.length = 100, .drop = 0.5, .width = 600, .height = 600, .leftBank = -2000, .rightBank = 300, .depth = 450}},
+      {kVeeChannel, {.length = 100, .drop = 0.5, .height = 600, .leftBank = 300, .rightBank = -100, .depth = 450}},
+      {kRectChannel, {.length = -100, .drop = 0.5, .width = 200, .height = 100, .depth = 76}},
+      {kPipeFull, {.length = 100, .drop = 0.5, .diameter = -100}},
+  };
+  for (const auto& [screen, entries] : cases) {
+    EXPECT_TRUE(ComputeFlow(Request(screen, entries)).IsSilent()) << "screen " << screen;
+    AnsweringQuestions questions;
+    EXPECT_TRUE(MaximumFlowButtonOnFlowPanel(screen, entries, '.', questions).IsSilent());
+    EXPECT_TRUE(questions.asked.empty());
   }
 }
 

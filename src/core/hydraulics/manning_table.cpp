@@ -1,29 +1,39 @@
 #include "hydraulics/manning_table.h"
 
-#include <fstream>
-
 #include "entry/numeric_text.h"
 
 namespace quillfen {
 
-std::vector<std::string> LoadManningList(std::istream& in, char sep) {
-  std::vector<std::string> items;
-  std::string line;
-  // getline fails on a read error (badbit) without handing back the partial
-  // line; at the end of the file it still returns a last line without a break.
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    items.push_back(NormalizeDecimalSeparator(line, sep));
+ManningTable ManningTableFromBytes(std::string_view bytes, char sep) {
+  ManningTable table;
+  ForEachLine(bytes, [&](std::string_view line) {
+    if (line.size() > kMaxLineBytes) {
+      ++table.tooLong;
+    } else if (table.items.size() >= static_cast<size_t>(kReferenceSlots)) {
+      ++table.noRoom;
+    } else {
+      table.items.push_back(NormalizeDecimalSeparator(line, sep));
+    }
+  });
+  return table;
+}
+
+ManningTable ReadManningTable(const std::filesystem::path& file, char sep, const FileStore& store) {
+  std::optional<UnreadableFile> unreadable;
+  bool cut = false;
+  const std::optional<std::string> bytes = ReadDataFile(store, file, unreadable, cut);
+  if (!bytes) {
+    ManningTable table;
+    table.unreadable = std::move(unreadable);
+    return table;
   }
-  return items;
+  ManningTable table = ManningTableFromBytes(*bytes, sep);
+  table.cut = cut;
+  return table;
 }
 
 std::vector<std::string> LoadManningList(const std::filesystem::path& file, char sep) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return LoadManningList(in, sep);
+  return ReadManningTable(file, sep).items;
 }
 
 int SelectDefaultManning(const std::vector<std::string>& items) {

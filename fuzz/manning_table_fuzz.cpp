@@ -21,9 +21,9 @@ void Check(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const quillfen::ManningTable table = quillfen::ManningTableFromBytes(bytes);
   for (char separator : {'.', ','}) {
-    const quillfen::ManningTable table = quillfen::ManningTableFromBytes(bytes, separator);
-    const auto& items = table.items;
+    const std::vector<std::string> items = table.Items(separator);
     Check(items.size() <= static_cast<size_t>(quillfen::kReferenceSlots));
     Check(table.noRoom == 0 || items.size() == static_cast<size_t>(quillfen::kReferenceSlots));
     size_t lines = 0;

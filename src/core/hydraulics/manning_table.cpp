@@ -4,21 +4,28 @@
 
 namespace quillfen {
 
-ManningTable ManningTableFromBytes(std::string_view bytes, char sep) {
+std::vector<std::string> ManningTable::Items(char sep) const {
+  std::vector<std::string> items;
+  items.reserve(lines.size());
+  for (const std::string& line : lines) items.push_back(NormalizeDecimalSeparator(line, sep));
+  return items;
+}
+
+ManningTable ManningTableFromBytes(std::string_view bytes) {
   ManningTable table;
-  ForEachLine(bytes, [&](std::string_view line) {
+  ForEachLine(bytes, [&table](std::string_view line) {
     if (line.size() > kMaxLineBytes) {
       ++table.tooLong;
-    } else if (table.items.size() >= static_cast<size_t>(kReferenceSlots)) {
+    } else if (table.lines.size() >= static_cast<size_t>(kReferenceSlots)) {
       ++table.noRoom;
     } else {
-      table.items.push_back(NormalizeDecimalSeparator(line, sep));
+      table.lines.emplace_back(line);
     }
   });
   return table;
 }
 
-ManningTable ReadManningTable(const std::filesystem::path& file, char sep, const FileStore& store) {
+ManningTable ReadManningTable(const std::filesystem::path& file, const FileStore& store) {
   std::optional<UnreadableFile> unreadable;
   bool cut = false;
   const std::optional<std::string> bytes = ReadDataFile(store, file, unreadable, cut);
@@ -27,13 +34,13 @@ ManningTable ReadManningTable(const std::filesystem::path& file, char sep, const
     table.unreadable = std::move(unreadable);
     return table;
   }
-  ManningTable table = ManningTableFromBytes(*bytes, sep);
+  ManningTable table = ManningTableFromBytes(*bytes);
   table.cut = cut;
   return table;
 }
 
 std::vector<std::string> LoadManningList(const std::filesystem::path& file, char sep) {
-  return ReadManningTable(file, sep).items;
+  return ReadManningTable(file).Items(sep);
 }
 
 int SelectDefaultManning(const std::vector<std::string>& items) {

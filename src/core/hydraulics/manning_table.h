@@ -23,22 +23,25 @@ inline constexpr const char* kDefaultManningMaterial = "Steel";
 // every data file: lines of at most kMaxLineBytes, at most kReferenceSlots
 // items, at most kMaxFileBytes of the file.
 struct ManningTable {
-  std::vector<std::string> items;  // in file order, first foreign separator repaired
+  std::vector<std::string> lines;  // as in the file, in file order, without line ends
   int tooLong = 0;                 // lines longer than kMaxLineBytes: skipped
   int noRoom = 0;                  // lines after the last item that fits: dropped
   bool cut = false;                // the file is longer than kMaxFileBytes
   std::optional<UnreadableFile> unreadable;  // the file exists but cannot be read
+
+  // The list items: each line with its first foreign separator repaired.
+  std::vector<std::string> Items(char decimalSeparator) const;
 };
 
-// The items of the table's bytes; line ends CR LF or LF.
-ManningTable ManningTableFromBytes(std::string_view bytes, char decimalSeparator);
+// The table in file bytes; line ends CR LF or LF.
+ManningTable ManningTableFromBytes(std::string_view bytes);
 
-// The table in `file`: no items when the file does not exist, and
+// The table in `file`: no lines when the file does not exist, and
 // `unreadable` set as well when it exists but cannot be read.
-ManningTable ReadManningTable(const std::filesystem::path& file, char decimalSeparator,
+ManningTable ReadManningTable(const std::filesystem::path& file,
                               const FileStore& store = RealFiles());
 
-// The items of `file` alone (see ReadManningTable).
+// The list items of `file` (see ReadManningTable).
 std::vector<std::string> LoadManningList(const std::filesystem::path& file, char decimalSeparator);
 
 // The first item whose text after its first 7 characters is exactly

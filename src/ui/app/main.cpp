@@ -14,10 +14,11 @@ int main(int argc, char* argv[]) {
   quillfen::SingleInstance instance(QStringLiteral("Quillfen1782497148248076"));
   if (instance.RestoreIfRunning()) return 0;
 
-  quillfen::LoadProgramReferenceTables();
+  const quillfen::StartUpReport dataFiles = quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);
   windows.main().show();
+  quillfen::ReportStartUpProblems(dataFiles, &windows.main());
   return QApplication::exec();
 }

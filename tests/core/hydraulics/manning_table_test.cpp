@@ -17,7 +17,7 @@ using testing::TempFolder;
 using testing::WriteBytes;
 
 Items Load(const std::string& bytes, char sep = '.') {
-  return ManningTableFromBytes(bytes, sep).items;
+  return ManningTableFromBytes(bytes).Items(sep);
 }
 
 TEST(ManningTable, OneItemPerLineWithEitherLineEnd) {
@@ -43,11 +43,11 @@ TEST(ManningTable, RepairsTheFirstForeignSeparatorOfEachLine) {
 TEST(ManningTable, KeepsWhatFitsTheLimitsAndCountsTheRest) {
   std::string bytes = "0.013  " + std::string(kMaxLineBytes, 'x') + "\r\n";
   for (int i = 0; i < 10000; ++i) bytes += "0.012  Steel\r\n";
-  const ManningTable table = ManningTableFromBytes(bytes, '.');
-  EXPECT_EQ(table.items.size(), static_cast<size_t>(kReferenceSlots));
+  const ManningTable table = ManningTableFromBytes(bytes);
+  EXPECT_EQ(table.lines.size(), static_cast<size_t>(kReferenceSlots));
   EXPECT_EQ(table.tooLong, 1);
   EXPECT_EQ(table.noRoom, 10000 - kReferenceSlots);
-  EXPECT_EQ(table.items[0], "0.012  Steel");
+  EXPECT_EQ(table.lines[0], "0.012  Steel");
 }
 
 TEST(ManningTable, AFileLongerThanTheLimitIsReadUpToItsLastWholeLine) {
@@ -72,23 +72,23 @@ TEST(ManningTable, AFileLongerThanTheLimitIsReadUpToItsLastWholeLine) {
     }
     bool Remove(const std::filesystem::path&, std::string&) override { return false; }
   } store;
-  const ManningTable table = ReadManningTable("VessmarkManning_n.dat", '.', store);
+  const ManningTable table = ReadManningTable("VessmarkManning_n.dat", store);
   EXPECT_TRUE(table.cut);
   EXPECT_FALSE(table.unreadable);
-  EXPECT_EQ(table.items.size(), static_cast<size_t>(kReferenceSlots));
+  EXPECT_EQ(table.lines.size(), static_cast<size_t>(kReferenceSlots));
   EXPECT_EQ(table.noRoom, static_cast<int>(kMaxFileBytes / 14) - kReferenceSlots);
 }
 
 TEST(ManningTable, AMissingFileIsEmptyAndAnUnreadableOneIsReported) {
   TempFolder folder;
   const auto file = folder / kManningFileName;
-  ManningTable table = ReadManningTable(file, '.');
-  EXPECT_TRUE(table.items.empty());
+  ManningTable table = ReadManningTable(file);
+  EXPECT_TRUE(table.lines.empty());
   EXPECT_FALSE(table.unreadable);
 
   std::filesystem::create_directories(file);  // a folder of that name
-  table = ReadManningTable(file, '.');
-  EXPECT_TRUE(table.items.empty());
+  table = ReadManningTable(file);
+  EXPECT_TRUE(table.lines.empty());
   ASSERT_TRUE(table.unreadable);
   EXPECT_EQ(table.unreadable->path, file);
   EXPECT_FALSE(table.unreadable->reason.empty());
@@ -97,8 +97,8 @@ TEST(ManningTable, AMissingFileIsEmptyAndAnUnreadableOneIsReported) {
   WriteBytes(file, "0.012  Steel\r\n");
   FaultyFiles locked;
   locked.Fail(FaultyFiles::Op::Read);
-  table = ReadManningTable(file, '.', locked);
-  EXPECT_TRUE(table.items.empty());
+  table = ReadManningTable(file, locked);
+  EXPECT_TRUE(table.lines.empty());
   ASSERT_TRUE(table.unreadable);
   EXPECT_EQ(table.unreadable->reason, "Permission denied");
 }

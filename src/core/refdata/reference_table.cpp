@@ -189,8 +189,10 @@ std::string StartUpMessage(const StartUpReport& report) {
   if (!report.unreadable.empty()) {
     text = report.unreadable.size() == 1 ? "This data file could not be read:"
                                          : "These data files could not be read:";
-    for (const UnreadableFile& file : report.unreadable)
-      text += "\r\"" + file.path.string() + "\" (" + file.reason + ")";
+    for (const UnreadableFile& file : report.unreadable) {
+      text += "\r\"" + file.path.string() + "\"";
+      if (!file.reason.empty()) text += " (" + file.reason + ")";
+    }
     text += "\rThe lists that come from them are empty or incomplete.";
   }
   for (const auto& [files, userFileExists] : report.leftoverBackups) {

@@ -44,7 +44,10 @@ QString LockFolder(const QString& folder) {
 }
 
 // The display as a part of a file name.
-QString DisplayKey(const QString& display) {
+QString DisplayKey(QString display) {
+  // ":0.0" and ":0" are screens of the same X display.
+  if (display.contains(QLatin1Char(':')))
+    display.remove(QRegularExpression(QStringLiteral("\\.\\d+$")));
   if (display.isEmpty()) return QStringLiteral("none");
   QString key = display;
   key.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]")), QStringLiteral("_"));
@@ -89,9 +92,7 @@ SingleInstance::~SingleInstance() {
 QString SingleInstance::CurrentDisplay() {
   const QString platform = QGuiApplication::platformName();
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-  QString x = qEnvironmentVariable("DISPLAY");
-  // ":0.0" and ":0" are screens of the same X display.
-  x.remove(QRegularExpression(QStringLiteral("\\.\\d+$")));
+  const QString x = qEnvironmentVariable("DISPLAY");
   if (platform == QLatin1String("xcb")) return x;
   if (platform.startsWith(QLatin1String("wayland")))
     return wayland.isEmpty() ? QStringLiteral("wayland-0") : wayland;

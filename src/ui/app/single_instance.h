@@ -34,7 +34,7 @@ class SingleInstance : public QObject {
   QString path() const { return path_; }
 
   // The display or desktop session the program shows on: the Wayland
-  // display, else the X display without its screen number.
+  // display, else the X display (whose screen number does not count).
   static QString CurrentDisplay();
 
  Q_SIGNALS:

@@ -154,6 +154,8 @@ TEST(SingleInstance, EachDisplayHasItsOwnCopy) {
   EXPECT_EQ(SingleInstance::CurrentDisplay(), QStringLiteral("wayland-1"));
   EXPECT_NE(SingleInstance(kName, folder.path(), QStringLiteral("wayland-1")).path(),
             SingleInstance(kName, folder.path(), QStringLiteral("wayland-2")).path());
+  EXPECT_EQ(SingleInstance(kName, folder.path(), QStringLiteral("host:10.0")).path(),
+            SingleInstance(kName, folder.path(), QStringLiteral("host:10")).path());
 }
 
 // Without a runtime folder the lock goes into a folder of the user's own

@@ -5,6 +5,10 @@
 #include "hydraulics/depth_operations.h"
 #include "hydraulics/flow_operations.h"
 #include "hydraulics/manning.h"
+#include "hydraulics/manning_table.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace quillfen {
 namespace {
@@ -51,6 +55,25 @@ void BM_ComputeDepth(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(ComputeDepth(request, questions));
 }
 BENCHMARK(BM_ComputeDepth)->Unit(benchmark::kMicrosecond);
+
+// A roughness file of 100 MB, read as the window and the batch read it at
+// start-up: what fits the limits is kept, the rest only counted.
+void BM_ReadHugeRoughnessFile(benchmark::State& state) {
+  const auto file = std::filesystem::temp_directory_path() / "quillfen_bench_manning_n.dat";
+  {
+    std::string chunk;
+    for (int i = 0; i < 1000; ++i) chunk += "0.012  Steel pipe, welded, new and clean\r\n";
+    std::ofstream out(file, std::ios::binary);
+    for (size_t written = 0; written < 100u << 20; written += chunk.size()) out << chunk;
+  }
+  for (auto _ : state) {
+    const ManningTable table = ReadManningTable(file);
+    benchmark::DoNotOptimize(table.lines.data());
+    state.counters["items"] = static_cast<double>(table.lines.size());
+  }
+  std::filesystem::remove(file);
+}
+BENCHMARK(BM_ReadHugeRoughnessFile)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillfen

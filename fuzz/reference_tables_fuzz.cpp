@@ -36,7 +36,7 @@ class MemoryFiles final : public FileStore {
     }
     return it->second.substr(0, maxBytes);
   }
-  bool Write(const std::filesystem::path& path, std::string_view bytes, std::string&) override {
+  bool Replace(const std::filesystem::path& path, std::string_view bytes, std::string&) override {
     files[path] = std::string(bytes);
     return true;
   }
@@ -82,6 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const LoadReport report = ReloadTable(table, separator);
   Check(report.loaded == table.RecordCount() && report.loaded <= kReferenceSlots);
+  Check(report.unreadable.empty() && report.cut == 0);
   const std::vector<std::string> rows = table.ListRows(separator);
   Check(rows.size() <= static_cast<size_t>(kReferenceSlots));
   for (size_t i = 0; i < rows.size(); ++i) {
@@ -106,6 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t lineCount = SplitLines(before).size();
     const size_t after = SplitLines(files.files[table.files().user]).size();
     Check(after == lineCount - (wasUser ? 1 : 0));
+  } else if (files.Exists(table.files().user)) {
+    Check(files.files[table.files().user] == before);  // not removed: not touched
   }
 
   // Adding the first record's fields under a new name lands on its own line.

@@ -144,11 +144,18 @@ std::optional<std::string> FormatFixed(double value, int precision, int decimals
   if (!std::isfinite(value) || precision < 1 || decimals < 0) return std::nullopt;
   const DecimalDigits d = ToDecimalDigits(value);
   const bool negative = std::signbit(value) && value != 0.0;
-  if (value != 0.0 && d.exponent + 1 > precision) return Scientific(d, precision, sep, negative);
-
   int exponent = 0;
   const int keep = value == 0.0 ? 0 : std::min(precision, d.exponent + 1 + decimals);
   std::string kept = RoundDigits(d, keep, exponent);
+  // Too many integer digits, counted after rounding (999999999999999.6
+  // rounds to 16 digits), so that the text read back is written alike.
+  if (value != 0.0 && exponent + 1 > precision) {
+    std::string text = Scientific(d, precision, sep, negative);
+    // Rounding can carry past the largest double ("1.79769313486232E308"):
+    // a text that would read back as nothing is not written at all.
+    if (!ParseLocaleNumber(text, sep)) return std::nullopt;
+    return text;
+  }
   if (kept.find_first_not_of('0') == std::string::npos) kept.clear();
   if (kept.empty()) exponent = 0;
 

@@ -28,7 +28,9 @@ double ReadNumericText(std::string_view text, char localeSeparator);
 // Fixed notation with `decimals` decimals after rounding to `precision`
 // significant digits; no thousands separators. A value with more integer
 // digits than the precision comes out in scientific notation ("1.5E20").
-// Returns nothing for NaN or infinity, so that no field ever shows them.
+// Returns nothing for NaN or infinity, so that no field ever shows them,
+// and for a value whose rounded text would not read back (beyond the
+// largest double). Everything written reads back with ParseLocaleNumber.
 std::optional<std::string> FormatFixed(double value, int precision, int decimals,
                                        char localeSeparator);
 

@@ -1,29 +1,46 @@
 #include "hydraulics/manning_table.h"
 
-#include <fstream>
-
 #include "entry/numeric_text.h"
 
 namespace quillfen {
 
-std::vector<std::string> LoadManningList(std::istream& in, char sep) {
+std::vector<std::string> ManningTable::Items(char sep) const {
   std::vector<std::string> items;
-  std::string line;
-  // getline fails on a read error (badbit) without handing back the partial
-  // line; at the end of the file it still returns a last line without a break.
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    items.push_back(NormalizeDecimalSeparator(line, sep));
-  }
+  items.reserve(lines.size());
+  for (const std::string& line : lines) items.push_back(NormalizeDecimalSeparator(line, sep));
   return items;
 }
 
+ManningTable ManningTableFromBytes(std::string_view bytes) {
+  ManningTable table;
+  ForEachLine(bytes, [&table](std::string_view line) {
+    if (line.size() > kMaxLineBytes) {
+      ++table.tooLong;
+    } else if (table.lines.size() >= static_cast<size_t>(kReferenceSlots)) {
+      ++table.noRoom;
+    } else {
+      table.lines.emplace_back(line);
+    }
+  });
+  return table;
+}
+
+ManningTable ReadManningTable(const std::filesystem::path& file, const FileStore& store) {
+  std::optional<UnreadableFile> unreadable;
+  bool cut = false;
+  const std::optional<std::string> bytes = ReadDataFile(store, file, unreadable, cut);
+  if (!bytes) {
+    ManningTable table;
+    table.unreadable = std::move(unreadable);
+    return table;
+  }
+  ManningTable table = ManningTableFromBytes(*bytes);
+  table.cut = cut;
+  return table;
+}
+
 std::vector<std::string> LoadManningList(const std::filesystem::path& file, char sep) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return {};
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  return LoadManningList(in, sep);
+  return ReadManningTable(file).Items(sep);
 }
 
 int SelectDefaultManning(const std::vector<std::string>& items) {

@@ -4,9 +4,13 @@
 // column 8), read once at start-up into the roughness lists.
 
 #include <filesystem>
-#include <istream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "refdata/file_store.h"
+#include "refdata/reference_table.h"
 
 namespace quillfen {
 
@@ -15,13 +19,29 @@ inline constexpr const char* kManningFileName = "VessmarkManning_n.dat";
 // The description of the item selected by default.
 inline constexpr const char* kDefaultManningMaterial = "Steel";
 
-// The lines of the table in file order, each with its first foreign decimal
-// separator repaired; line ends CR LF or LF. A line cut short by a read error
-// is dropped, the lines before it are kept.
-std::vector<std::string> LoadManningList(std::istream& in, char decimalSeparator);
+// The table as read, with what was left out. It is read with the limits of
+// every data file: lines of at most kMaxLineBytes, at most kReferenceSlots
+// items, at most kMaxFileBytes of the file.
+struct ManningTable {
+  std::vector<std::string> lines;  // as in the file, in file order, without line ends
+  int tooLong = 0;                 // lines longer than kMaxLineBytes: skipped
+  int noRoom = 0;                  // lines after the last item that fits: dropped
+  bool cut = false;                // the file is longer than kMaxFileBytes
+  std::optional<UnreadableFile> unreadable;  // the file exists but cannot be read
 
-// The same from a file; nothing when the file does not exist or cannot be
-// opened. The caller appends the items to its list.
+  // The list items: each line with its first foreign separator repaired.
+  std::vector<std::string> Items(char decimalSeparator) const;
+};
+
+// The table in file bytes; line ends CR LF or LF.
+ManningTable ManningTableFromBytes(std::string_view bytes);
+
+// The table in `file`: no lines when the file does not exist, and
+// `unreadable` set as well when it exists but cannot be read.
+ManningTable ReadManningTable(const std::filesystem::path& file,
+                              const FileStore& store = RealFiles());
+
+// The list items of `file` (see ReadManningTable).
 std::vector<std::string> LoadManningList(const std::filesystem::path& file, char decimalSeparator);
 
 // The first item whose text after its first 7 characters is exactly

@@ -7,6 +7,10 @@
 #include <memory>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace quillfen {
 
 namespace {
@@ -30,6 +34,25 @@ bool WriteAndClose(File file, std::string_view bytes, std::string& error) {
   const bool closed = std::fclose(file.release()) == 0;
   if (written && !closed) error = Reason();
   return written && closed;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(written));
+  }
+  return true;
+}
+
+// Makes a rename in the folder last through a power cut. The file itself
+// is whole either way, so a failure here is not worth reporting.
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 class RealFileStore final : public FileStore {
@@ -62,14 +85,29 @@ class RealFileStore final : public FileStore {
     return bytes;
   }
 
-  bool Write(const fs::path& path, std::string_view bytes, std::string& error) override {
+  bool Replace(const fs::path& path, std::string_view bytes, std::string& error) override {
+    // A unique name: a temporary file left by a killed run is never reused.
+    std::string temporary = path.string() + ".XXXXXX";
     errno = 0;
-    File file(std::fopen(path.c_str(), "wb"));
-    if (!file) {
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) {
       error = Reason();
       return false;
     }
-    return WriteAndClose(std::move(file), bytes, error);
+    // The new file keeps the permissions of the one it replaces.
+    struct stat former {};
+    if (::stat(path.c_str(), &former) == 0) ::fchmod(fd, former.st_mode & 07777);
+    const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (!written) error = Reason();
+    const bool closed = ::close(fd) == 0;
+    if (written && !closed) error = Reason();
+    if (!written || !closed || ::rename(temporary.c_str(), path.c_str()) != 0) {
+      if (written && closed) error = Reason();
+      ::unlink(temporary.c_str());
+      return false;
+    }
+    SyncFolder(path.parent_path());
+    return true;
   }
 
   bool Append(const fs::path& path, std::string_view bytes, std::string& error) override {

@@ -20,9 +20,12 @@ class FileStore {
   // when the file cannot be read.
   virtual std::optional<std::string> Read(const std::filesystem::path& path, size_t maxBytes,
                                           std::string& error) const = 0;
-  // Creates or empties the file and writes `bytes`.
-  virtual bool Write(const std::filesystem::path& path, std::string_view bytes,
-                     std::string& error) = 0;
+  // Gives the file the content `bytes` in one step: the whole content is
+  // written under a temporary name beside it, flushed to the disk and
+  // renamed over it, so that whenever the program stops the file is either
+  // the former one or the new one, never a part.
+  virtual bool Replace(const std::filesystem::path& path, std::string_view bytes,
+                       std::string& error) = 0;
   // Appends `bytes`, creating the file when missing. On failure the file is
   // cut back to its former length, so no half line stays behind.
   virtual bool Append(const std::filesystem::path& path, std::string_view bytes,

@@ -9,12 +9,6 @@ namespace quillfen {
 
 namespace {
 
-// No real entry comes near this; a longer line is junk and is skipped
-// rather than shown as a row thousands of characters wide.
-constexpr size_t kMaxLineBytes = 1024;
-// A table holds at most 501 short lines; what lies beyond this is never read.
-constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
-
 bool ParseKind(std::string_view text, int32_t& kind) {
   while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
   while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
@@ -53,22 +47,24 @@ bool LoadLine(ReferenceTable& table, std::string_view raw, char separator, LoadR
 
 void LoadFile(ReferenceTable& table, const std::filesystem::path& path, char separator,
               LoadReport& report) {
-  if (path.empty() || !table.store().Exists(path)) return;
-  std::string error;
-  const auto bytes = table.store().Read(path, kMaxFileBytes, error);
+  if (path.empty()) return;
+  std::optional<UnreadableFile> unreadable;
+  bool cut = false;
+  const auto bytes = ReadDataFile(table.store(), path, unreadable, cut);
   if (!bytes) {
-    ++report.unreadable;
+    report.unreadable.push_back(std::move(*unreadable));
     return;
   }
-  std::vector<std::string_view> lines = SplitLines(*bytes);
-  // A file cut at the reading limit ends in a partial line: leave it out.
-  if (bytes->size() >= kMaxFileBytes && !lines.empty()) lines.pop_back();
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (LoadLine(table, lines[i], separator, report)) continue;
-    // The table is full: count the lines it leaves out, and stop reading.
-    for (size_t j = i + 1; j < lines.size(); ++j) report.noRoom += !lines[j].empty();
-    return;
-  }
+  report.cut += cut;
+  bool full = false;
+  ForEachLine(*bytes, [&](std::string_view line) {
+    // Once the table is full, only count the lines it leaves out.
+    if (full) {
+      report.noRoom += !line.empty();
+    } else {
+      full = !LoadLine(table, line, separator, report);
+    }
+  });
 }
 
 }  // namespace
@@ -117,16 +113,26 @@ std::vector<std::string> ReferenceTable::ListRows(char separator) const {
 
 std::vector<std::string_view> SplitLines(std::string_view bytes) {
   std::vector<std::string_view> lines;
-  size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
-    const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-    if (end == std::string_view::npos) end = bytes.size();
-    if (end > start && bytes[end - 1] == '\r') --end;
-    lines.push_back(bytes.substr(start, end - start));
-    start = next;
-  }
+  ForEachLine(bytes, [&](std::string_view line) { lines.push_back(line); });
   return lines;
+}
+
+std::optional<std::string> ReadDataFile(const FileStore& store, const std::filesystem::path& path,
+                                        std::optional<UnreadableFile>& unreadable, bool& cut) {
+  cut = false;
+  if (!store.Exists(path)) return std::string();
+  std::string error;
+  auto bytes = store.Read(path, kMaxFileBytes, error);
+  if (!bytes) {
+    unreadable = UnreadableFile{path, error};
+    return std::nullopt;
+  }
+  if (bytes->size() >= kMaxFileBytes) {
+    cut = true;
+    const size_t lastEnd = bytes->rfind('\n');
+    bytes->resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);
+  }
+  return bytes;
 }
 
 LoadReport ReloadTable(ReferenceTable& table, char separator) {
@@ -156,13 +162,54 @@ ReferenceTableSet& ReferenceTables() {
   return tables;
 }
 
-void LoadReferenceTables(const std::filesystem::path& programFolder,
-                         const std::filesystem::path& userFolder, char separator) {
+bool HasLeftoverBackup(const ReferenceTable& table) {
+  const std::filesystem::path& backup = table.files().backup;
+  return !backup.empty() && table.store().Exists(backup);
+}
+
+StartUpReport LoadReferenceTables(const std::filesystem::path& programFolder,
+                                  const std::filesystem::path& userFolder, char separator) {
+  StartUpReport report;
   for (TableKind kind : {TableKind::InternalDiameters, TableKind::Materials, TableKind::Fluids}) {
     ReferenceTable& table = ReferenceTables()[kind];
     table.setFiles(FilesFor(kind, programFolder, userFolder));
-    ReloadTable(table, separator);
+    LoadReport loaded = ReloadTable(table, separator);
+    for (UnreadableFile& file : loaded.unreadable) report.unreadable.push_back(std::move(file));
+    if (HasLeftoverBackup(table))
+      report.leftoverBackups.push_back({table.files(), table.store().Exists(table.files().user)});
   }
+  return report;
+}
+
+std::string StartUpMessage(const StartUpReport& report) {
+  std::string text;
+  const auto paragraph = [&text] {
+    if (!text.empty()) text += "\r\r";
+  };
+  if (!report.unreadable.empty()) {
+    text = report.unreadable.size() == 1 ? "This data file could not be read:"
+                                         : "These data files could not be read:";
+    for (const UnreadableFile& file : report.unreadable) {
+      text += "\r\"" + file.path.string() + "\"";
+      if (!file.reason.empty()) text += " (" + file.reason + ")";
+    }
+    text += "\rThe lists that come from them are empty or incomplete.";
+  }
+  for (const auto& [files, userFileExists] : report.leftoverBackups) {
+    paragraph();
+    const std::string user = files.user.filename().string();
+    const std::string backup = files.backup.filename().string();
+    text += "\"" + files.backup.string() + "\" is left over from a removal of a user entry "
+            "that did not finish.\r";
+    if (userFileExists) {
+      text += "If an entry of yours is missing from \"" + user + "\", copy its line from \"" +
+              backup + "\". Then delete \"" + backup +
+              "\": no user entry can be removed while it is there.";
+    } else {
+      text += "It holds your own entries: rename it to \"" + user + "\" to see them again.";
+    }
+  }
+  return text;
 }
 
 }  // namespace quillfen

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@
 namespace quillfen {
 
 inline constexpr int kReferenceSlots = 501;
+
+// Limits every data file of the program is read with (the roughness table
+// too): no real entry comes near kMaxLineBytes, so a longer line is junk and
+// is skipped; what lies beyond kMaxFileBytes is never read.
+inline constexpr size_t kMaxLineBytes = 1024;
+inline constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
 
 struct ReferenceRecord {
   int32_t kind = 0;                 // 0 marks a free slot
@@ -31,13 +38,20 @@ struct ReferenceFiles {
 ReferenceFiles FilesFor(TableKind kind, const std::filesystem::path& programFolder,
                         const std::filesystem::path& userFolder);
 
+// A data file that exists but could not be read, with the system's reason.
+struct UnreadableFile {
+  std::filesystem::path path;
+  std::string reason;
+};
+
 // What a load made of the files' lines.
 struct LoadReport {
   int loaded = 0;
-  int badKind = 0;     // first field not an integer: skipped
-  int tooLong = 0;     // longer than any real entry: skipped
-  int noRoom = 0;      // every slot taken: dropped
-  int unreadable = 0;  // files that exist but could not be read
+  int badKind = 0;  // first field not an integer: skipped
+  int tooLong = 0;  // longer than kMaxLineBytes: skipped
+  int noRoom = 0;   // every slot taken: dropped
+  int cut = 0;      // files longer than kMaxFileBytes: the rest was not read
+  std::vector<UnreadableFile> unreadable;
 };
 
 class ReferenceTable {
@@ -73,9 +87,30 @@ class ReferenceTable {
 // read with `separator` as the decimal separator.
 LoadReport ReloadTable(ReferenceTable& table, char separator);
 
-// Splits file bytes into lines: CR LF or LF ends a line; a final line without
-// an end still counts.
+// Calls `line(text)` for each line of file bytes: CR LF or LF ends a line;
+// a final line without an end still counts.
+template <class LineFn>
+void ForEachLine(std::string_view bytes, LineFn&& line) {
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+    if (end == std::string_view::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r') --end;
+    line(bytes.substr(start, end - start));
+    start = next;
+  }
+}
+
+// The same lines as a list.
 std::vector<std::string_view> SplitLines(std::string_view bytes);
+
+// Reads a data file with the limits above. Nothing (and `unreadable`
+// filled in) when it exists but cannot be read; an empty text when it does
+// not exist. A file cut at kMaxFileBytes loses its partial last line and
+// sets `cut`.
+std::optional<std::string> ReadDataFile(const FileStore& store, const std::filesystem::path& path,
+                                        std::optional<UnreadableFile>& unreadable, bool& cut);
 
 // The three tables of the running program.
 struct ReferenceTableSet {
@@ -87,9 +122,28 @@ struct ReferenceTableSet {
 
 ReferenceTableSet& ReferenceTables();
 
+// What the start-up should tell the user about the data files.
+struct StartUpReport {
+  std::vector<UnreadableFile> unreadable;
+  // The ".bak" copies a removal of a user entry left behind.
+  struct LeftoverBackup {
+    ReferenceFiles files;
+    bool userFileExists = false;
+  };
+  std::vector<LeftoverBackup> leftoverBackups;
+};
+
+// True when the ".bak" copy of the table's user file exists: a removal of
+// a user entry did not finish, and the copy may hold entries.
+bool HasLeftoverBackup(const ReferenceTable& table);
+
 // Points the program's three tables at their files and loads them; called
 // once at start-up, before any window opens.
-void LoadReferenceTables(const std::filesystem::path& programFolder,
-                         const std::filesystem::path& userFolder, char separator);
+StartUpReport LoadReferenceTables(const std::filesystem::path& programFolder,
+                                  const std::filesystem::path& userFolder, char separator);
+
+// The one message that names the files that could not be read and the
+// leftover copies, with what to do; empty when all is well.
+std::string StartUpMessage(const StartUpReport& report);
 
 }  // namespace quillfen

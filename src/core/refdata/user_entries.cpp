@@ -10,8 +10,6 @@ constexpr std::string_view kLineEnd = "\r\n";
 // A user file is read whole when it is rewritten; far beyond any real one.
 constexpr size_t kMaxUserFileBytes = size_t{1} << 30;
 
-std::string Name(const std::filesystem::path& path) { return path.filename().string(); }
-
 // A field may not carry a TAB or a line end: it would split the entry.
 std::string OneLine(std::string field) {
   for (char& c : field)
@@ -106,26 +104,6 @@ std::string WithoutLine(std::string_view bytes, const std::string& target) {
   return out;
 }
 
-// Writing the new file failed: take away what was written and put the
-// former file back under its own name.
-RemoveResult PutBack(ReferenceTable& table, const std::string& reason) {
-  const ReferenceFiles& files = table.files();
-  std::string error;
-  if (table.store().Exists(files.user)) table.store().Remove(files.user, error);
-  RemoveResult result;
-  if (table.store().Rename(files.backup, files.user, error)) {
-    result.status = RemoveResult::Status::PutBack;
-    result.message = "The user entry could not be removed.\rThe file \"" + files.user.string() +
-                     "\" cannot be written: " + reason + ".\rIt has been kept as it was.";
-  } else {
-    result.status = RemoveResult::Status::LeftInBackup;
-    result.message = "The user entry could not be removed, and the file \"" + files.user.string() +
-                     "\" could not be put back: " + error + ".\rYour entries are safe in \"" +
-                     files.backup.string() + "\": rename it to \"" + Name(files.user) + "\".";
-  }
-  return result;
-}
-
 }  // namespace
 
 RemoveResult RemoveUserEntry(ReferenceTable& table, std::string_view row, char separator) {
@@ -137,31 +115,29 @@ RemoveResult RemoveUserEntry(ReferenceTable& table, std::string_view row, char s
     return result;
   }
   const std::string target = BuildFileLine(table.kind(), row);
-  std::string error;
+  const std::string notRemoved = "The user entry could not be removed.\r";
   if (store.Exists(files.backup)) {
     // A copy left by an earlier removal may hold the only full set of
-    // entries: never overwrite it.
-    result.message = "The user entry could not be removed.\rThe file \"" + files.backup.string() +
+    // entries: nothing is removed until the user has looked at it.
+    result.message = notRemoved + "The file \"" + files.backup.string() +
                      "\" is left over from an earlier removal and may hold your entries.\r"
                      "Move or delete it, then try again.";
     return result;
   }
-  if (!store.Rename(files.user, files.backup, error)) {
-    result.message = "The user entry could not be removed.\rThe file \"" + files.user.string() +
-                     "\" cannot be renamed: " + error + ".\rIt has not been changed.";
+  std::string error;
+  const auto former = store.Read(files.user, kMaxUserFileBytes, error);
+  if (former && former->size() >= kMaxUserFileBytes) error = "the file is too large";
+  if (!former || former->size() >= kMaxUserFileBytes) {
+    result.message = notRemoved + "The file \"" + files.user.string() + "\" cannot be read: " +
+                     error + ".\rIt has not been changed.";
     return result;
   }
-  const auto former = store.Read(files.backup, kMaxUserFileBytes, error);
-  if (former && former->size() >= kMaxUserFileBytes) error = "the file is too large";
-  if (!former || former->size() >= kMaxUserFileBytes) return PutBack(table, error);
-  if (!store.Write(files.user, WithoutLine(*former, target), error)) return PutBack(table, error);
-
-  result.status = RemoveResult::Status::Removed;
-  if (!store.Remove(files.backup, error)) {
-    result.message = "The user entry was removed, but the copy \"" + files.backup.string() +
-                     "\" could not be deleted: " + error +
-                     ".\rDelete it before removing another entry.";
+  if (!store.Replace(files.user, WithoutLine(*former, target), error)) {
+    result.message = notRemoved + "The file \"" + files.user.string() +
+                     "\" cannot be written: " + error + ".\rIt has been kept as it was.";
+    return result;
   }
+  result.status = RemoveResult::Status::Removed;
   ReloadTable(table, separator);
   return result;
 }

@@ -31,19 +31,20 @@ AddResult AddUserEntry(ReferenceTable& table, std::vector<std::string> fields,
 
 struct RemoveResult {
   enum class Status {
-    Removed,       // the line is gone and the table reloaded
-    NoUserFile,    // nothing to remove from
-    NotRemoved,    // stopped before changing anything; the file is intact
-    PutBack,       // writing failed; the former file was put back
-    LeftInBackup,  // writing failed and the former file could not be put back
+    Removed,     // the line is gone and the table reloaded
+    NoUserFile,  // nothing to remove from
+    NotRemoved,  // stopped before changing anything; the file is intact
   };
   Status status = Status::NotRemoved;
-  std::string message;  // what to tell the user; may be set with Removed too
+  std::string message;  // for NotRemoved: what to tell the user
 };
 
-// Rewrites the user file without the first line equal to the row's file
-// line, keeping every other line byte for byte, then reloads the table.
-// The former file is kept as the ".bak" copy until the new one is written.
+// Writes the user file anew without the first line equal to the row's file
+// line, keeping every other line byte for byte, then reloads the table. The
+// new file replaces the former one in one step, so a crash or a full disk
+// leaves the former file whole. A ".bak" copy left by an earlier version's
+// unfinished removal stops the removal: it may hold the only full set of
+// entries.
 RemoveResult RemoveUserEntry(ReferenceTable& table, std::string_view row, char separator);
 
 }  // namespace quillfen

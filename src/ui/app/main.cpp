@@ -21,13 +21,14 @@ int main(int argc, char* argv[]) {
   quillfen::SingleInstance instance(QStringLiteral("Quillfen1782497148248076"));
   if (instance.RestoreIfRunning(file)) return 0;
 
-  quillfen::LoadProgramReferenceTables();
+  const quillfen::StartUpReport dataFiles = quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);
   QObject::connect(&instance, &quillfen::SingleInstance::openRequested, &windows.main(),
                    [&windows](const QString& path) { quillfen::OpenFileOnItsScreen(windows.main(), path); });
   windows.main().show();
+  quillfen::ReportStartUpProblems(dataFiles, &windows.main());
   // The file opens once the window is up.
   QTimer::singleShot(0, &windows.main(), [&windows, file] { quillfen::OpenFileOnItsScreen(windows.main(), file); });
   // For timing the start: end as soon as the window is shown.

@@ -22,6 +22,7 @@
 #include "entry/right_edit.h"
 #include "entry/unit_lists.h"
 #include "hydraulics/manning_table.h"
+#include "refdata/reference_folders.h"
 
 namespace quillfen {
 
@@ -184,11 +185,10 @@ void TQuillfenMainForm::RunStartUpInitialisers() {
   unitSystems_->Initialise();
 }
 
-// The roughness table is read once, beside the program, into the six lists.
+// The roughness table, read once beside the program, fills the six lists.
 void TQuillfenMainForm::LoadRoughnessLists() {
-  const std::filesystem::path file =
-      std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / kManningFileName;
-  const std::vector<std::string> items = LoadManningList(file, LocaleSettings::DecimalSeparator());
+  const std::vector<std::string> items =
+      ProgramRoughnessTable().Items(LocaleSettings::DecimalSeparator());
   QStringList texts;
   for (const std::string& item : items) texts << ToQt(item);
   for (ScreenPanel* panel : controller_->panels()) {

@@ -1,16 +1,14 @@
 #pragma once
-// Only one copy of the program runs per user. The first copy holds a lock
-// file and listens on a local socket; a second start finds the lock, asks
-// the first copy to come to the front and ends. Both die with their
-// process, so a copy that crashed never blocks the next start.
-
-#include <memory>
+// Only one copy of the program runs per user and display. The first copy
+// holds a lock on a file and listens on a local socket; a second start on
+// the same display finds the lock taken, asks the first copy to come to the
+// front and ends. The lock dies with its process, so a copy that crashed
+// never blocks the next start, whatever its lock file holds.
 
 #include <QObject>
 #include <QString>
 
 class QLocalServer;
-class QLockFile;
 
 namespace quillfen {
 
@@ -18,14 +16,27 @@ class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  // `folder` holds the lock and the socket; empty = the user's runtime folder.
+  // `folder` holds the lock and the socket; empty = the user's runtime
+  // folder, or without one a folder of the user's own in the temporary
+  // folder. `display` tells apart copies on different displays or desktop
+  // sessions of the same user; by default the display this program shows on.
   explicit SingleInstance(const QString& name, const QString& folder = QString(),
-                          QObject* parent = nullptr);
+                          const QString& display = CurrentDisplay(), QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // True when another copy runs; it has then been asked to come to the
-  // front, and to open `fileToOpen` when one is given.
+  // True when another copy runs on this display; it has then been asked to
+  // come to the front, and to open `fileToOpen` when one is given. False
+  // when this copy is the first, and also when no safe folder for the lock
+  // exists (the program then runs unguarded).
   bool RestoreIfRunning(const QString& fileToOpen = QString());
+
+  // The lock file (without extension: its ".lock" and ".socket"); empty when
+  // there is no safe folder for them.
+  QString path() const { return path_; }
+
+  // The display or desktop session the program shows on: the Wayland
+  // display, else the X display (whose screen number does not count).
+  static QString CurrentDisplay();
 
  Q_SIGNALS:
   // A later start asked this copy to restore, raise and activate its window.
@@ -36,7 +47,7 @@ class SingleInstance : public QObject {
 
  private:
   QString path_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockFd_ = -1;
   QLocalServer* server_ = nullptr;
 
   void Serve();

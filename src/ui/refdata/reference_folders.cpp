@@ -5,8 +5,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "app/ui_services.h"
 #include "entry/locale_settings.h"
-#include "refdata/reference_table.h"
 
 namespace quillfen {
 
@@ -26,6 +26,8 @@ bool IsInstalledFolder(const QString& folder) {
   return QDir::cleanPath(folder).endsWith(QStringLiteral("/" QUILLFEN_INSTALL_APPDIR));
 }
 
+std::filesystem::path ToPath(const QString& folder) { return std::filesystem::path(folder.toStdString()); }
+
 }  // namespace
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
@@ -37,11 +39,25 @@ QString UserFilesFolder(const QString& programFolder) {
   return folder;
 }
 
-void LoadProgramReferenceTables() {
+const ManningTable& ProgramRoughnessTable() {
+  static const ManningTable table = ReadManningTable(ToPath(ProgramFolder()) / kManningFileName);
+  return table;
+}
+
+StartUpReport LoadProgramReferenceTables() {
   const QString program = ProgramFolder();
-  const QString user = UserFilesFolder(program);
-  LoadReferenceTables(program.toStdString(), user.toStdString(),
-                      LocaleSettings::DecimalSeparator());
+  StartUpReport report = LoadReferenceTables(ToPath(program), ToPath(UserFilesFolder(program)),
+                                             LocaleSettings::DecimalSeparator());
+  if (const auto& unreadable = ProgramRoughnessTable().unreadable)
+    report.unreadable.push_back(*unreadable);
+  return report;
+}
+
+void ReportStartUpProblems(const StartUpReport& report, QWidget* parent) {
+  const std::string text = StartUpMessage(report);
+  if (text.empty()) return;
+  Services().ShowMessage(parent, MessageIcon::Warning, QString::fromStdString(text),
+                         MessageButtons::Ok);
 }
 
 }  // namespace quillfen

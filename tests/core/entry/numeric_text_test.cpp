@@ -85,6 +85,39 @@ TEST(FormatFixed, RefusesWhatNoFieldMayShow) {
   EXPECT_FALSE(FormatMinutesSeconds(std::numeric_limits<double>::quiet_NaN(), 0, '.'));
 }
 
+// A field's text is read back by later calculations: what the writer puts
+// there must read as the number it stands for, in either locale.
+TEST(FormatFieldValue, WhatIsWrittenReadsBack) {
+  const double values[] = {0.1, 1234.5678, -7.25, 999999999999999.4, 999999999999999.6, 1e15,
+                           99999999999999.96, 123456789012345678.0,
+                           2.35402839782417e154, -1.5e16, 1.7976931348623e308, 5e-324};
+  for (char sep : {'.', ','}) {
+    for (double value : values) {
+      for (int decimals : {0, 3, 8}) {
+        const auto text = FormatFieldValue(value, decimals, sep);
+        ASSERT_TRUE(text) << value;
+        const auto back = ParseLocaleNumber(*text, sep);
+        ASSERT_TRUE(back) << *text;
+        EXPECT_EQ(FormatFieldValue(*back, decimals, sep), *text);
+      }
+    }
+  }
+  // Rounding to 15 digits carries into a 16th integer digit.
+  EXPECT_EQ(FormatFieldValue(999999999999999.6, 3, '.'), "1E15");
+  EXPECT_EQ(FormatFieldValue(2.35402839782417e154, 3, ','), "2,35402839782417E154");
+  EXPECT_DOUBLE_EQ(ReadNumericText("2,35402839782417E154", ','), 2.35402839782417e154);
+  EXPECT_DOUBLE_EQ(ReadNumericText("2.35402839782417E154", ','), 2.35402839782417e154);
+}
+
+TEST(FormatFieldValue, WritesNothingThatWouldNotReadBack) {
+  constexpr double kMax = std::numeric_limits<double>::max();
+  // 15 digits round the largest doubles up past the range: "1.79769313486232E308".
+  EXPECT_FALSE(FormatFieldValue(kMax, 3, '.'));
+  EXPECT_FALSE(FormatFieldValue(-kMax, 3, ','));
+  EXPECT_FALSE(FormatFieldValue(std::nextafter(kMax, 0.0), 0, '.'));
+  EXPECT_EQ(FormatFieldValue(1.797693134862314e308, 0, '.'), "1.79769313486231E308");
+}
+
 TEST(FormatMinutesSeconds, WritesMinutesAndPaddedSeconds) {
   const std::pair<double, const char*> cases[] = {
       {125.3, "2m - 05s"}, {7, "07s"}, {3600, "60m - 00s"}, {0, "00s"},

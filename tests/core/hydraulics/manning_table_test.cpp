@@ -4,22 +4,23 @@
 
 #include <fstream>
 #include <random>
-#include <sstream>
-#include <stdexcept>
 
+#include "../refdata/refdata_test_support.h"
 #include "hydraulics/manning.h"
 
 namespace quillfen {
 namespace {
 
 using Items = std::vector<std::string>;
+using testing::FaultyFiles;
+using testing::TempFolder;
+using testing::WriteBytes;
 
 Items Load(const std::string& bytes, char sep = '.') {
-  std::istringstream in(bytes);
-  return LoadManningList(in, sep);
+  return ManningTableFromBytes(bytes).Items(sep);
 }
 
-TEST(LoadManningList, OneItemPerLineWithEitherLineEnd) {
+TEST(ManningTable, OneItemPerLineWithEitherLineEnd) {
   EXPECT_EQ(Load("0.012  Steel\r\n0.013  Concrete\n0.009  PVC"),
             (Items{"0.012  Steel", "0.013  Concrete", "0.009  PVC"}));
   EXPECT_EQ(Load("0.012  Steel\r\n"), (Items{"0.012  Steel"}));
@@ -28,7 +29,7 @@ TEST(LoadManningList, OneItemPerLineWithEitherLineEnd) {
   EXPECT_TRUE(Load("").empty());
 }
 
-TEST(LoadManningList, RepairsTheFirstForeignSeparatorOfEachLine) {
+TEST(ManningTable, RepairsTheFirstForeignSeparatorOfEachLine) {
   const Items point = Load("0,013  Comma\r\n0.013  Point\r\n", '.');
   const Items comma = Load("0,013  Comma\r\n0.013  Point\r\n", ',');
   EXPECT_EQ(point, (Items{"0.013  Comma", "0.013  Point"}));
@@ -37,56 +38,87 @@ TEST(LoadManningList, RepairsTheFirstForeignSeparatorOfEachLine) {
   for (const std::string& item : comma) EXPECT_EQ(ReadManningFactor(item, ','), 0.013);
 }
 
-// Hands out its text, then fails the way a locked or damaged file does.
-class FailingBuffer : public std::streambuf {
- public:
-  explicit FailingBuffer(std::string text) : text_(std::move(text)) {
-    setg(text_.data(), text_.data(), text_.data() + text_.size());
-  }
-
- protected:
-  int_type underflow() override { throw std::runtime_error("read error"); }
-
- private:
-  std::string text_;
-};
-
-TEST(LoadManningList, ReadErrorKeepsTheLinesReadSoFar) {
-  FailingBuffer buffer("0.012  Steel\r\n0.013  Concrete\r\n0.009  PV");
-  std::istream in(&buffer);
-  EXPECT_EQ(LoadManningList(in, '.'), (Items{"0.012  Steel", "0.013  Concrete"}));
-  EXPECT_TRUE(in.bad());
+// A huge file must not cost the window seconds and gigabytes: it is read
+// with the limits of every data file, and what is left out is counted.
+TEST(ManningTable, KeepsWhatFitsTheLimitsAndCountsTheRest) {
+  std::string bytes = "0.013  " + std::string(kMaxLineBytes, 'x') + "\r\n";
+  for (int i = 0; i < 10000; ++i) bytes += "0.012  Steel\r\n";
+  const ManningTable table = ManningTableFromBytes(bytes);
+  EXPECT_EQ(table.lines.size(), static_cast<size_t>(kReferenceSlots));
+  EXPECT_EQ(table.tooLong, 1);
+  EXPECT_EQ(table.noRoom, 10000 - kReferenceSlots);
+  EXPECT_EQ(table.lines[0], "0.012  Steel");
 }
 
-TEST(LoadManningList, MissingFileOrFolderGivesNothing) {
-  const auto dir = std::filesystem::path(::testing::TempDir()) / "quillfen_manning_missing";
-  std::filesystem::remove_all(dir);
-  EXPECT_TRUE(LoadManningList(dir / kManningFileName, '.').empty());
-  std::filesystem::create_directories(dir / kManningFileName);  // a folder of that name
-  EXPECT_TRUE(LoadManningList(dir / kManningFileName, '.').empty());
-  std::filesystem::remove_all(dir);
+TEST(ManningTable, AFileLongerThanTheLimitIsReadUpToItsLastWholeLine) {
+  // A store whose file is larger than any limit.
+  class HugeFile final : public FileStore {
+   public:
+    bool Exists(const std::filesystem::path&) const override { return true; }
+    std::optional<std::string> Read(const std::filesystem::path&, size_t maxBytes,
+                                    std::string&) const override {
+      std::string chunk;
+      for (int i = 0; i < 4096; ++i) chunk += "0.012  Steel\r\n";
+      std::string bytes;
+      bytes.reserve(maxBytes + chunk.size());
+      while (bytes.size() < maxBytes) bytes += chunk;
+      bytes.resize(maxBytes);
+      return bytes;
+    }
+    bool Replace(const std::filesystem::path&, std::string_view, std::string&) override { return false; }
+    bool Append(const std::filesystem::path&, std::string_view, std::string&) override { return false; }
+    bool Rename(const std::filesystem::path&, const std::filesystem::path&, std::string&) override {
+      return false;
+    }
+    bool Remove(const std::filesystem::path&, std::string&) override { return false; }
+  } store;
+  const ManningTable table = ReadManningTable("VessmarkManning_n.dat", store);
+  EXPECT_TRUE(table.cut);
+  EXPECT_FALSE(table.unreadable);
+  EXPECT_EQ(table.lines.size(), static_cast<size_t>(kReferenceSlots));
+  EXPECT_EQ(table.noRoom, static_cast<int>(kMaxFileBytes / 14) - kReferenceSlots);
 }
 
-TEST(LoadManningList, ReadsAFile) {
-  const auto file = std::filesystem::path(::testing::TempDir()) / "quillfen_manning_test.dat";
-  std::ofstream(file, std::ios::binary) << "0,011  Glass\r\n0.012  Steel\r\n";
-  EXPECT_EQ(LoadManningList(file, ','), (Items{"0,011  Glass", "0,012  Steel"}));
-  std::ofstream(file, std::ios::binary | std::ios::trunc);  // empty file
-  EXPECT_TRUE(LoadManningList(file, ',').empty());
+TEST(ManningTable, AMissingFileIsEmptyAndAnUnreadableOneIsReported) {
+  TempFolder folder;
+  const auto file = folder / kManningFileName;
+  ManningTable table = ReadManningTable(file);
+  EXPECT_TRUE(table.lines.empty());
+  EXPECT_FALSE(table.unreadable);
+
+  std::filesystem::create_directories(file);  // a folder of that name
+  table = ReadManningTable(file);
+  EXPECT_TRUE(table.lines.empty());
+  ASSERT_TRUE(table.unreadable);
+  EXPECT_EQ(table.unreadable->path, file);
+  EXPECT_FALSE(table.unreadable->reason.empty());
   std::filesystem::remove(file);
+
+  WriteBytes(file, "0.012  Steel\r\n");
+  FaultyFiles locked;
+  locked.Fail(FaultyFiles::Op::Read);
+  table = ReadManningTable(file, locked);
+  EXPECT_TRUE(table.lines.empty());
+  ASSERT_TRUE(table.unreadable);
+  EXPECT_EQ(table.unreadable->reason, "Permission denied");
 }
 
-TEST(LoadManningList, JunkAndVeryLongLinesNeverBreakIt) {
+TEST(ManningTable, ReadsAFile) {
+  TempFolder folder;
+  const auto file = folder / "quillfen_manning_test.dat";
+  WriteBytes(file, "0,011  Glass\r\n0.012  Steel\r\n");
+  EXPECT_EQ(LoadManningList(file, ','), (Items{"0,011  Glass", "0,012  Steel"}));
+  WriteBytes(file, "");
+  EXPECT_TRUE(LoadManningList(file, ',').empty());
+}
+
+TEST(ManningTable, JunkNeverBreaksIt) {
   std::mt19937 random(20240611);
   std::uniform_int_distribution<int> byte(0, 255);
   for (int round = 0; round < 200; ++round) {
     std::string junk(static_cast<size_t>(round * 37 % 4000), '\0');
     for (char& c : junk) c = static_cast<char>(byte(random));
     const Items items = Load(junk, round % 2 ? ',' : '.');
-    size_t lineBreaks = 0;
-    for (char c : junk) lineBreaks += c == '\n';
-    const bool unfinishedLast = !junk.empty() && junk.back() != '\n';
-    EXPECT_EQ(items.size(), lineBreaks + (unfinishedLast ? 1 : 0));
     for (const std::string& item : items) {
       EXPECT_EQ(item.find('\n'), std::string::npos);
       (void)ReadManningFactor(item, '.');
@@ -94,13 +126,6 @@ TEST(LoadManningList, JunkAndVeryLongLinesNeverBreakIt) {
     const int selected = SelectDefaultManning(items);
     EXPECT_TRUE(items.empty() ? selected == -1 : selected >= 0);
   }
-
-  const std::string longLine = "0.013  " + std::string(1 << 20, 'x');
-  const Items items = Load(longLine + "\r\n0.012  Steel\r\n");
-  ASSERT_EQ(items.size(), 2u);
-  EXPECT_EQ(items[0], longLine);
-  EXPECT_EQ(ReadManningFactor(items[0], '.'), std::nullopt);  // the tail past 100 stays
-  EXPECT_EQ(SelectDefaultManning(items), 1);
 }
 
 TEST(SelectDefaultManning, SteelFromColumnEightElseTheFirst) {

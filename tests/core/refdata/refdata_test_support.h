@@ -54,7 +54,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 // The real file system, except that chosen calls of chosen operations fail.
 class FaultyFiles final : public FileStore {
  public:
-  enum class Op { Read, Write, Append, Rename, Remove };
+  enum class Op { Read, Replace, Append, Rename, Remove };
   // Makes the `call`-th call of `op` fail (1 = the first).
   void Fail(Op op, int call = 1) { failing_.insert({op, call}); }
 
@@ -64,15 +64,13 @@ class FaultyFiles final : public FileStore {
     if (Fails(Op::Read, error)) return std::nullopt;
     return RealFiles().Read(path, maxBytes, error);
   }
-  bool Write(const std::filesystem::path& path, std::string_view bytes,
-             std::string& error) override {
-    if (Fails(Op::Write, error)) {
-      // A half-written file, as a full disk leaves it.
-      RealFiles().Write(path, bytes.substr(0, bytes.size() / 2), error);
+  bool Replace(const std::filesystem::path& path, std::string_view bytes,
+               std::string& error) override {
+    if (Fails(Op::Replace, error)) {
       error = "No space left on device";
       return false;
     }
-    return RealFiles().Write(path, bytes, error);
+    return RealFiles().Replace(path, bytes, error);
   }
   bool Append(const std::filesystem::path& path, std::string_view bytes,
               std::string& error) override {

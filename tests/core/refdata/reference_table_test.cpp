@@ -164,6 +164,52 @@ TEST_F(ReferenceTableTest, BinaryJunkLoadsAsValidText) {
   EXPECT_GT(pipes.RecordCount(), 0);
 }
 
+TEST_F(ReferenceTableTest, AFileThatCannotBeReadIsReportedAndTheOtherStillLoads) {
+  WriteBuiltIn(TableKind::Materials, MaterialLines("10", "Built", 2));
+  // A folder where the user file should be: it exists but cannot be read.
+  std::filesystem::create_directories(folder / LayoutOf(TableKind::Materials).userFile);
+  ReferenceTable& materials = Table(TableKind::Materials);
+  LoadReport report = ReloadTable(materials, '.');
+  EXPECT_EQ(report.loaded, 2);
+  ASSERT_EQ(report.unreadable.size(), 1u);
+  EXPECT_EQ(report.unreadable[0].path, folder / "VessmarkUserMaterials.dat");
+  EXPECT_FALSE(report.unreadable[0].reason.empty());
+
+  testing::FaultyFiles locked;
+  locked.Fail(testing::FaultyFiles::Op::Read);  // the built-in file, read first
+  materials.setStore(&locked);
+  report = ReloadTable(materials, '.');
+  EXPECT_EQ(report.loaded, 0);
+  ASSERT_EQ(report.unreadable.size(), 2u);
+  EXPECT_EQ(report.unreadable[0].path, folder / "VessmarkMaterialsO.dat");
+  EXPECT_EQ(report.unreadable[0].reason, "Permission denied");
+}
+
+TEST_F(ReferenceTableTest, StartUpFindsUnreadableFilesAndLeftoverCopies) {
+  for (TableKind kind : {TableKind::InternalDiameters, TableKind::Materials, TableKind::Fluids})
+    std::filesystem::create_directories(folder / LayoutOf(kind).builtInFile);
+  TempFolder user;
+  WriteBytes(user / "VessmarkUserFluids.bak", "11\tA\t5C\t1.000000\r\n");
+  WriteBytes(user / "VessmarkUserFluids.dat", "");
+  WriteBytes(user / "VessmarkUserMaterials.bak", "11\tSteel\t7850.00\t489.92\t9.00\r\n");
+  const StartUpReport report = LoadReferenceTables(folder.path(), user.path(), '.');
+  ASSERT_EQ(report.unreadable.size(), 3u);
+  ASSERT_EQ(report.leftoverBackups.size(), 2u);
+  EXPECT_FALSE(report.leftoverBackups[0].userFileExists);  // materials: only the copy is left
+  EXPECT_TRUE(report.leftoverBackups[1].userFileExists);
+
+  const std::string message = StartUpMessage(report);
+  for (const char* name : {"VessmarkPipeIDO.dat", "VessmarkMaterialsO.dat", "VessmarkFluidsO.dat"})
+    EXPECT_NE(message.find((folder / name).string()), std::string::npos) << name;
+  EXPECT_NE(message.find("rename it to \"VessmarkUserMaterials.dat\""), std::string::npos);
+  EXPECT_NE(message.find("Then delete \"VessmarkUserFluids.bak\""), std::string::npos);
+  EXPECT_EQ(message.find('\n'), std::string::npos);  // lines break with CR alone
+
+  EXPECT_EQ(StartUpMessage({}), "");
+  // Leave the program's tables empty for whatever runs next.
+  LoadReferenceTables(user.path() / "none", user.path() / "none", '.');
+}
+
 TEST(Cp1252Test, RoundTripsEveryByte) {
   std::string all;
   for (int b = 0; b < 256; ++b) all.push_back(static_cast<char>(b));

@@ -32,7 +32,8 @@ TEST(ShippedDataTest, EveryLineLoadsAndLeavesRoomForTheUser) {
     const ReferenceTable table = LoadShipped(kind, report);
     EXPECT_GT(report.loaded, 20);
     EXPECT_LE(report.loaded, 320) << "keep room for the user's own entries";
-    EXPECT_EQ(report.badKind + report.tooLong + report.noRoom + report.unreadable, 0);
+    EXPECT_EQ(report.badKind + report.tooLong + report.noRoom + report.cut, 0);
+    EXPECT_TRUE(report.unreadable.empty());
     for (int i = 0; i < report.loaded; ++i) {
       const ReferenceRecord& record = table.slot(i);
       EXPECT_EQ(record.kind, kBuiltInRecordKind);

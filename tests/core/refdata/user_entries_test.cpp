@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
 #include "refdata_test_support.h"
 
 namespace quillfen {
@@ -172,49 +180,79 @@ TEST_F(UserEntriesTest, ALeftoverBackupStopsTheRemovalBeforeAnythingChanges) {
   EXPECT_EQ(Rows(TableKind::Fluids).size(), 1u);
 }
 
-TEST_F(UserEntriesTest, EveryFailedStepLeavesTheUserFileWhole) {
+TEST_F(UserEntriesTest, AFailedReadOrWriteLeavesTheUserFileAsItWas) {
   const std::string user = "11\tA\t5C\t1.000000\r\n11\tB\t5C\t2.000000\r\n";
-  struct Case {
-    FaultyFiles::Op op;
-    RemoveResult::Status status;
-    bool backupLeft;
-  } cases[] = {
-      {FaultyFiles::Op::Rename, RemoveResult::Status::NotRemoved, false},  // read-only folder
-      {FaultyFiles::Op::Read, RemoveResult::Status::PutBack, false},
-      {FaultyFiles::Op::Write, RemoveResult::Status::PutBack, false},  // disk full
-      {FaultyFiles::Op::Remove, RemoveResult::Status::Removed, true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.op));
-    std::filesystem::remove(BackupFile(TableKind::Fluids));
+  for (FaultyFiles::Op op : {FaultyFiles::Op::Read, FaultyFiles::Op::Replace}) {
+    SCOPED_TRACE(static_cast<int>(op));
     Load(TableKind::Fluids, "", user);
     FaultyFiles files;
-    files.Fail(c.op);
+    files.Fail(op);
     Table(TableKind::Fluids).setStore(&files);
     const RemoveResult result =
         RemoveUserEntry(Table(TableKind::Fluids), Rows(TableKind::Fluids)[0], '.');
     Table(TableKind::Fluids).setStore(nullptr);
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_FALSE(result.message.empty());
-    EXPECT_EQ(std::filesystem::exists(BackupFile(TableKind::Fluids)), c.backupLeft);
-    const std::string expected =
-        c.status == RemoveResult::Status::Removed ? "11\tB\t5C\t2.000000\r\n" : user;
-    EXPECT_EQ(ReadBytes(UserFile(TableKind::Fluids)), expected);
+    EXPECT_EQ(result.status, RemoveResult::Status::NotRemoved);
+    EXPECT_NE(result.message.find("VessmarkUserFluids.dat"), std::string::npos);
+    EXPECT_EQ(ReadBytes(UserFile(TableKind::Fluids)), user);
+    EXPECT_EQ(Rows(TableKind::Fluids).size(), 2u);
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
+}
+
+// The program may be killed at any moment of a removal; the user file must
+// then be the former one or the new one, whole, and never a part of one.
+// The child is killed after a fixed time, or as soon as the user file's
+// size changes (the moment a rewrite in place would be half done).
+TEST_F(UserEntriesTest, AKillDuringARemovalLeavesAWholeUserFile) {
+  std::string user;
+  for (int i = 0; i < 400000; ++i) user += "11\tFluid" + std::to_string(i) + "\t5C\t1.000000\r\n";
+  const std::string without = user.substr(user.find('\n') + 1);
+  Load(TableKind::Fluids, "", user);
+  const std::string row = Rows(TableKind::Fluids)[0];
+  const auto file = UserFile(TableKind::Fluids);
+  for (int delayMs : {-1, 0, 2, 5, 10, 20, 40, -1}) {
+    SCOPED_TRACE(delayMs);
+    WriteBytes(file, user);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RemoveUserEntry(Table(TableKind::Fluids), row, '.');
+      _exit(0);
+    }
+    if (delayMs >= 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    } else {
+      const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+      std::error_code ec;
+      while (std::filesystem::file_size(file, ec) == user.size() &&
+             waitpid(child, nullptr, WNOHANG) == 0 && std::chrono::steady_clock::now() < give_up) {
+      }
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const std::string now = ReadBytes(file);
+    EXPECT_TRUE(now == user || now == without) << now.size() << " bytes";
+    EXPECT_FALSE(std::filesystem::exists(BackupFile(TableKind::Fluids)));
   }
 }
 
-TEST_F(UserEntriesTest, WhenTheFileCannotBePutBackTheBackupKeepsTheEntries) {
-  const std::string user = "11\tA\t5C\t1.000000\r\n";
-  Load(TableKind::Fluids, "", user);
-  FaultyFiles files;
-  files.Fail(FaultyFiles::Op::Write);
-  files.Fail(FaultyFiles::Op::Rename, 2);  // the rename back
-  Table(TableKind::Fluids).setStore(&files);
+TEST_F(UserEntriesTest, TheNewFileKeepsTheFormersPermissionsAndNoTemporaryFileStays) {
+  Load(TableKind::Fluids, "", "11\tA\t5C\t1.000000\r\n11\tB\t5C\t2.000000\r\n");
+  std::filesystem::permissions(UserFile(TableKind::Fluids), std::filesystem::perms(0640));
   const RemoveResult result =
       RemoveUserEntry(Table(TableKind::Fluids), Rows(TableKind::Fluids)[0], '.');
-  EXPECT_EQ(result.status, RemoveResult::Status::LeftInBackup);
-  EXPECT_NE(result.message.find("rename it to \"VessmarkUserFluids.dat\""), std::string::npos);
-  EXPECT_EQ(ReadBytes(BackupFile(TableKind::Fluids)), user);
+  EXPECT_EQ(result.status, RemoveResult::Status::Removed);
+  EXPECT_EQ(std::filesystem::status(UserFile(TableKind::Fluids)).permissions(),
+            std::filesystem::perms(0640));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"VessmarkFluidsO.dat", "VessmarkUserFluids.dat"}));
+
+  std::string error;
+  EXPECT_FALSE(RealFiles().Replace(folder / "missing" / "file.dat", "x", error));
+  EXPECT_FALSE(error.empty());
 }
 
 TEST_F(UserEntriesTest, WithoutAUserFileThereIsNothingToRemove) {

@@ -2,25 +2,35 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <vector>
 
 namespace quillfen {
 namespace {
 
 const QString kName = QStringLiteral("Quillfen1782497148248076");
 
-// The real program, started with its runtime folder in `folder`.
+// The real program, started with its runtime folder in `folder`, on the
+// display `display` (an X display; no Wayland one).
 class ProgramProcess : public QProcess {
  public:
-  explicit ProgramProcess(const QString& folder) {
+  explicit ProgramProcess(const QString& folder, const QString& display = CurrentXDisplay()) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("DISPLAY"), display);
     setProcessEnvironment(env);
     setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen"));
   }
@@ -28,18 +38,46 @@ class ProgramProcess : public QProcess {
     kill();
     waitForFinished(5000);
   }
+  static QString CurrentXDisplay() { return qEnvironmentVariable("DISPLAY", QStringLiteral(":0")); }
+  // Still running after a while: it did not find another copy.
+  bool KeepsRunning() { return waitForStarted(5000) && !waitForFinished(3000); }
+  bool EndedAtOnce() { return waitForFinished(10000) && exitStatus() == NormalExit && exitCode() == 0; }
+};
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const QByteArray& value, bool set = true)
+      : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+    if (set) {
+      qputenv(name, value);
+    } else {
+      qunsetenv(name);
+    }
+  }
+  ~ScopedEnv() {
+    if (had_) {
+      qputenv(name_, old_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  bool had_;
+  QByteArray old_;
 };
 
 TEST(SingleInstance, ASecondStartEndsAtOnceAndRaisesTheFirst) {
   QTemporaryDir folder;
-  SingleInstance first(kName, folder.path());
+  SingleInstance first(kName, folder.path(), ProgramProcess::CurrentXDisplay());
   ASSERT_FALSE(first.RestoreIfRunning());
   QSignalSpy raised(&first, &SingleInstance::activationRequested);
 
   ProgramProcess second(folder.path());
   second.start();
-  ASSERT_TRUE(second.waitForFinished(10000)) << "a second copy kept running";
-  EXPECT_EQ(second.exitCode(), 0);
+  ASSERT_TRUE(second.EndedAtOnce()) << "a second copy kept running";
   if (raised.isEmpty()) raised.wait(5000);
   EXPECT_EQ(raised.count(), 1);
 }
@@ -65,17 +103,120 @@ TEST(SingleInstance, ASecondStartHandsItsFileToTheFirst) {
 
 TEST(SingleInstance, ACopyThatCrashedDoesNotBlockTheNextStart) {
   QTemporaryDir folder;
+  const QString path = SingleInstance(kName, folder.path(), ProgramProcess::CurrentXDisplay()).path();
+  const QString lock = path + QStringLiteral(".lock");
   {
     ProgramProcess crashed(folder.path());
     crashed.start();
     ASSERT_TRUE(crashed.waitForStarted(5000));
-    // Wait until it holds the lock, then kill it without any clean-up.
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(folder.filePath(kName + ".lock")), 10000);
+    // Wait until it listens (it holds the lock by then), then kill it
+    // without any clean-up.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path + QStringLiteral(".socket")), 10000);
     crashed.kill();
     crashed.waitForFinished(5000);
   }
-  SingleInstance next(kName, folder.path());
+  ASSERT_TRUE(QFile::exists(lock));
+  SingleInstance next(kName, folder.path(), ProgramProcess::CurrentXDisplay());
   EXPECT_FALSE(next.RestoreIfRunning());
+}
+
+// Only a live copy holds the lock; what the file holds does not matter.
+TEST(SingleInstance, AnEmptyOrUnreadableLockFileIsStale) {
+  QTemporaryDir folder;
+  for (mode_t mode : {0600, 0000}) {
+    SingleInstance probe(kName, folder.path(), QStringLiteral(":0"));
+    const QString lock = probe.path() + QStringLiteral(".lock");
+    QFile::remove(lock);
+    QFile(lock).open(QIODevice::WriteOnly);
+    ASSERT_EQ(::chmod(QFile::encodeName(lock).constData(), mode), 0);
+    SingleInstance first(kName, folder.path(), QStringLiteral(":0"));
+    EXPECT_FALSE(first.RestoreIfRunning()) << mode;
+    SingleInstance second(kName, folder.path(), QStringLiteral(":0"));
+    EXPECT_TRUE(second.RestoreIfRunning()) << "the first copy holds the lock";
+  }
+}
+
+TEST(SingleInstance, TwoStartsAtTheSameInstantLeaveOneCopy) {
+  for (int round = 0; round < 2; ++round) {
+    QTemporaryDir folder;
+    ProgramProcess a(folder.path()), b(folder.path());
+    a.start();
+    b.start();
+    ASSERT_TRUE(a.waitForStarted(5000) && b.waitForStarted(5000));
+    // One of them ends at once; the other keeps running.
+    QTRY_VERIFY_WITH_TIMEOUT(a.state() == QProcess::NotRunning || b.state() == QProcess::NotRunning,
+                             15000);
+    ProgramProcess& ended = a.state() == QProcess::NotRunning ? a : b;
+    ProgramProcess& running = &ended == &a ? b : a;
+    EXPECT_EQ(ended.exitCode(), 0);
+    EXPECT_TRUE(running.KeepsRunning());
+  }
+}
+
+// A second display (or desktop session) of the same user gets a copy of
+// its own; a second start on the same display still raises the first.
+TEST(SingleInstance, EachDisplayHasItsOwnCopy) {
+  QTemporaryDir folder;
+  ProgramProcess first(folder.path(), QStringLiteral(":71"));
+  first.start();
+  ASSERT_TRUE(first.KeepsRunning());
+  ProgramProcess otherDisplay(folder.path(), QStringLiteral(":72"));
+  otherDisplay.start();
+  EXPECT_TRUE(otherDisplay.KeepsRunning());
+  ProgramProcess sameDisplay(folder.path(), QStringLiteral(":71.0"));  // another screen of :71
+  sameDisplay.start();
+  EXPECT_TRUE(sameDisplay.EndedAtOnce());
+
+  // A Wayland display counts before the X display it also offers.
+  const ScopedEnv wayland("WAYLAND_DISPLAY", "wayland-1");
+  const ScopedEnv x("DISPLAY", ":71");
+  EXPECT_EQ(SingleInstance::CurrentDisplay(), QStringLiteral("wayland-1"));
+  EXPECT_NE(SingleInstance(kName, folder.path(), QStringLiteral("wayland-1")).path(),
+            SingleInstance(kName, folder.path(), QStringLiteral("wayland-2")).path());
+  EXPECT_EQ(SingleInstance(kName, folder.path(), QStringLiteral("host:10.0")).path(),
+            SingleInstance(kName, folder.path(), QStringLiteral("host:10")).path());
+}
+
+// Without a runtime folder the lock goes into a folder of the user's own
+// in the temporary folder; anyone can take that name first, so a folder
+// that is not the user's alone is refused and the program runs unguarded.
+TEST(SingleInstance, WithoutARuntimeFolderTheLockNeedsAFolderOfTheUsersOwn) {
+  QTemporaryDir temp;
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", {}, false);
+  const ScopedEnv tmp("TMPDIR", QFile::encodeName(temp.path()));
+  const QString own = temp.filePath(QStringLiteral("quillfen-%1").arg(::geteuid()));
+
+  {
+    SingleInstance first(kName, {}, QStringLiteral(":0"));
+    ASSERT_TRUE(first.path().startsWith(own + QLatin1Char('/'))) << first.path().toStdString();
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(own).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    EXPECT_FALSE(first.RestoreIfRunning());
+    SingleInstance second(kName, {}, QStringLiteral(":0"));
+    EXPECT_TRUE(second.RestoreIfRunning());
+  }
+
+  const auto refused = [&](const char* what) {
+    SingleInstance first(kName, {}, QStringLiteral(":0"));
+    EXPECT_TRUE(first.path().isEmpty()) << what;
+    SingleInstance second(kName, {}, QStringLiteral(":0"));
+    EXPECT_FALSE(first.RestoreIfRunning()) << what;
+    EXPECT_FALSE(second.RestoreIfRunning()) << what << ": both run, unguarded";
+  };
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+  refused("open to others");
+  ASSERT_EQ(::chmod(QFile::encodeName(own).constData(), 0700), 0);
+  if (::geteuid() == 0 && ::chown(QFile::encodeName(own).constData(), 65534, 65534) == 0) {
+    refused("another user's");
+    ASSERT_EQ(::chown(QFile::encodeName(own).constData(), 0, 0), 0);
+  }
+  QDir(own).removeRecursively();
+  const QString elsewhere = temp.filePath(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkdir(elsewhere));
+  ::chmod(QFile::encodeName(elsewhere).constData(), 0700);
+  ASSERT_TRUE(QFile::link(elsewhere, own));
+  refused("a link");
 }
 
 }  // namespace

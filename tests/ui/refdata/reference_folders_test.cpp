@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QStandardPaths>
 
+#include "app/main_form.h"
+#include "entry/locale_settings.h"
 #include "refdata/reference_table.h"
+#include "support/scripted_ui_services.h"
 #include "refdata/refdata_test_support.h"
 
 namespace quillfen {
@@ -40,11 +44,52 @@ TEST(ReferenceFoldersTest, AnInstalledCopyKeepsUserFilesOutOfItsFolder) {
 }
 
 TEST(ReferenceFoldersTest, StartUpLoadsTheBuiltInFilesCopiedBesideTheProgram) {
-  LoadProgramReferenceTables();
+  const StartUpReport report = LoadProgramReferenceTables();
+  EXPECT_TRUE(report.unreadable.empty());
   for (TableKind kind : {TableKind::InternalDiameters, TableKind::Materials, TableKind::Fluids}) {
     const ReferenceTable& table = ReferenceTables()[kind];
     EXPECT_GT(table.RecordCount(), 20) << table.files().builtIn;
     EXPECT_EQ(table.files().builtIn.parent_path(), ProgramFolder().toStdString());
+  }
+}
+
+// Unreadable data files are told in one message, not one box per file.
+TEST(ReferenceFoldersTest, StartUpProblemsAreToldInOneMessage) {
+  testing::ScriptedUiServices services;
+  ReportStartUpProblems({}, nullptr);
+  EXPECT_TRUE(services.messages.empty());
+
+  StartUpReport report;
+  const char* names[] = {"VessmarkPipeIDO.dat", "VessmarkMaterialsO.dat", "VessmarkFluidsO.dat",
+                         "VessmarkManning_n.dat"};
+  for (const char* name : names) report.unreadable.push_back({std::string("/opt/q/") + name, "Permission denied"});
+  report.leftoverBackups.push_back({FilesFor(TableKind::Fluids, "/opt/q", "/opt/q"), true});
+  ReportStartUpProblems(report, nullptr);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages[0].icon, MessageIcon::Warning);
+  EXPECT_EQ(services.messages[0].buttons, MessageButtons::Ok);
+  for (const char* name : names) EXPECT_TRUE(services.messages[0].text.contains(QLatin1String(name))) << name;
+  EXPECT_TRUE(services.messages[0].text.contains(QLatin1String("VessmarkUserFluids.bak")));
+}
+
+// Every window fills its roughness lists from the one reading, in the
+// locale in force when it is made.
+TEST(ReferenceFoldersTest, MainWindowsTakeTheRoughnessListsFromTheOneReading) {
+  const ManningTable& table = ProgramRoughnessTable();
+  ASSERT_GT(table.lines.size(), 10u);
+  EXPECT_EQ(&ProgramRoughnessTable(), &table);
+  for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany),
+                                QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
+    LocaleSettings::Set(locale);
+    TQuillfenMainForm window;
+    const auto* list = window.findChild<QComboBox*>(QStringLiteral("ManningFactorComboBox7"));
+    ASSERT_TRUE(list);
+    QStringList shown;
+    for (int i = 0; i < list->count(); ++i) shown << list->itemText(i);
+    QStringList expected;
+    for (const std::string& item : table.Items(LocaleSettings::DecimalSeparator()))
+      expected << QString::fromStdString(item);
+    EXPECT_EQ(shown, expected);
   }
 }
 

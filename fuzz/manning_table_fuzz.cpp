@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(items.empty() ? selected == -1
                         : (selected >= 0 && selected < static_cast<int>(items.size())));
     for (const std::string& item : items) {
-      Check(item.size() <= quillfen::kMaxLineBytes && item.find('\n') == std::string::npos);
+      Check(item.size() <= quillfen::kMaxDataLineBytes && item.find('\n') == std::string::npos);
       (void)quillfen::ReadManningFactor(item, separator);
     }
   }

@@ -14,7 +14,7 @@ std::vector<std::string> ManningTable::Items(char sep) const {
 ManningTable ManningTableFromBytes(std::string_view bytes) {
   ManningTable table;
   ForEachLine(bytes, [&table](std::string_view line) {
-    if (line.size() > kMaxLineBytes) {
+    if (line.size() > kMaxDataLineBytes) {
       ++table.tooLong;
     } else if (table.lines.size() >= static_cast<size_t>(kReferenceSlots)) {
       ++table.noRoom;

@@ -20,13 +20,13 @@ inline constexpr const char* kManningFileName = "VessmarkManning_n.dat";
 inline constexpr const char* kDefaultManningMaterial = "Steel";
 
 // The table as read, with what was left out. It is read with the limits of
-// every data file: lines of at most kMaxLineBytes, at most kReferenceSlots
-// items, at most kMaxFileBytes of the file.
+// every data file: lines of at most kMaxDataLineBytes, at most kReferenceSlots
+// items, at most kMaxDataFileBytes of the file.
 struct ManningTable {
   std::vector<std::string> lines;  // as in the file, in file order, without line ends
-  int tooLong = 0;                 // lines longer than kMaxLineBytes: skipped
+  int tooLong = 0;                 // lines longer than kMaxDataLineBytes: skipped
   int noRoom = 0;                  // lines after the last item that fits: dropped
-  bool cut = false;                // the file is longer than kMaxFileBytes
+  bool cut = false;                // the file is longer than kMaxDataFileBytes
   std::optional<UnreadableFile> unreadable;  // the file exists but cannot be read
 
   // The list items: each line with its first foreign separator repaired.

@@ -20,7 +20,7 @@ bool ParseKind(std::string_view text, int32_t& kind) {
 // Loads one line; false when the table is full.
 bool LoadLine(ReferenceTable& table, std::string_view raw, char separator, LoadReport& report) {
   if (raw.empty()) return true;
-  if (raw.size() > kMaxLineBytes) {
+  if (raw.size() > kMaxDataLineBytes) {
     ++report.tooLong;
     return true;
   }
@@ -122,12 +122,12 @@ std::optional<std::string> ReadDataFile(const FileStore& store, const std::files
   cut = false;
   if (!store.Exists(path)) return std::string();
   std::string error;
-  auto bytes = store.Read(path, kMaxFileBytes, error);
+  auto bytes = store.Read(path, kMaxDataFileBytes, error);
   if (!bytes) {
     unreadable = UnreadableFile{path, error};
     return std::nullopt;
   }
-  if (bytes->size() >= kMaxFileBytes) {
+  if (bytes->size() >= kMaxDataFileBytes) {
     cut = true;
     const size_t lastEnd = bytes->rfind('\n');
     bytes->resize(lastEnd == std::string::npos ? 0 : lastEnd + 1);

@@ -18,10 +18,10 @@ namespace quillfen {
 inline constexpr int kReferenceSlots = 501;
 
 // Limits every data file of the program is read with (the roughness table
-// too): no real entry comes near kMaxLineBytes, so a longer line is junk and
-// is skipped; what lies beyond kMaxFileBytes is never read.
-inline constexpr size_t kMaxLineBytes = 1024;
-inline constexpr size_t kMaxFileBytes = 64 * 1024 * 1024;
+// too): no real entry comes near kMaxDataLineBytes, so a longer line is junk and
+// is skipped; what lies beyond kMaxDataFileBytes is never read.
+inline constexpr size_t kMaxDataLineBytes = 1024;
+inline constexpr size_t kMaxDataFileBytes = 64 * 1024 * 1024;
 
 struct ReferenceRecord {
   int32_t kind = 0;                 // 0 marks a free slot
@@ -48,9 +48,9 @@ struct UnreadableFile {
 struct LoadReport {
   int loaded = 0;
   int badKind = 0;  // first field not an integer: skipped
-  int tooLong = 0;  // longer than kMaxLineBytes: skipped
+  int tooLong = 0;  // longer than kMaxDataLineBytes: skipped
   int noRoom = 0;   // every slot taken: dropped
-  int cut = 0;      // files longer than kMaxFileBytes: the rest was not read
+  int cut = 0;      // files longer than kMaxDataFileBytes: the rest was not read
   std::vector<UnreadableFile> unreadable;
 };
 
@@ -107,7 +107,7 @@ std::vector<std::string_view> SplitLines(std::string_view bytes);
 
 // Reads a data file with the limits above. Nothing (and `unreadable`
 // filled in) when it exists but cannot be read; an empty text when it does
-// not exist. A file cut at kMaxFileBytes loses its partial last line and
+// not exist. A file cut at kMaxDataFileBytes loses its partial last line and
 // sets `cut`.
 std::optional<std::string> ReadDataFile(const FileStore& store, const std::filesystem::path& path,
                                         std::optional<UnreadableFile>& unreadable, bool& cut);

@@ -41,7 +41,7 @@ TEST(ManningTable, RepairsTheFirstForeignSeparatorOfEachLine) {
 // A huge file must not cost the window seconds and gigabytes: it is read
 // with the limits of every data file, and what is left out is counted.
 TEST(ManningTable, KeepsWhatFitsTheLimitsAndCountsTheRest) {
-  std::string bytes = "0.013  " + std::string(kMaxLineBytes, 'x') + "\r\n";
+  std::string bytes = "0.013  " + std::string(kMaxDataLineBytes, 'x') + "\r\n";
   for (int i = 0; i < 10000; ++i) bytes += "0.012  Steel\r\n";
   const ManningTable table = ManningTableFromBytes(bytes);
   EXPECT_EQ(table.lines.size(), static_cast<size_t>(kReferenceSlots));
@@ -76,7 +76,7 @@ TEST(ManningTable, AFileLongerThanTheLimitIsReadUpToItsLastWholeLine) {
   EXPECT_TRUE(table.cut);
   EXPECT_FALSE(table.unreadable);
   EXPECT_EQ(table.lines.size(), static_cast<size_t>(kReferenceSlots));
-  EXPECT_EQ(table.noRoom, static_cast<int>(kMaxFileBytes / 14) - kReferenceSlots);
+  EXPECT_EQ(table.noRoom, static_cast<int>(kMaxDataFileBytes / 14) - kReferenceSlots);
 }
 
 TEST(ManningTable, AMissingFileIsEmptyAndAnUnreadableOneIsReported) {

@@ -86,7 +86,7 @@ TEST(SingleInstance, ASecondStartEndsAtOnceAndRaisesTheFirst) {
 // start hands the file to the running copy.
 TEST(SingleInstance, ASecondStartHandsItsFileToTheFirst) {
   QTemporaryDir folder;
-  SingleInstance first(kName, folder.path());
+  SingleInstance first(kName, folder.path(), ProgramProcess::CurrentXDisplay());
   ASSERT_FALSE(first.RestoreIfRunning());
   QSignalSpy raised(&first, &SingleInstance::activationRequested);
   QSignalSpy opened(&first, &SingleInstance::openRequested);

@@ -6,6 +6,8 @@
 #include "hydraulics/flow_operations.h"
 #include "hydraulics/manning_calculator.h"
 #include "hydraulics/max_flow.h"
+#include "vessels/emptying_operation.h"
+#include "vessels/weir_operation.h"
 
 namespace quillfen {
 
@@ -24,7 +26,7 @@ Outcome NotBuiltYet(const ScreenSnapshot&, Questions&, OperationState&) { return
 #define PART_FULL_CHANNEL_SCREEN(S) \
   CHANNEL_SCREEN(S), CalculationRow { S, T::Depth, DepthOperation }
 #define VESSEL_SCREEN(S)                                 \
-  CalculationRow{S, T::EmptyTime, NotBuiltYet},          \
+  CalculationRow{S, T::EmptyTime, EmptyTimeOperation},   \
       CalculationRow{S, T::VolumeWeight, NotBuiltYet},   \
       CalculationRow{S, T::Expansion, NotBuiltYet}
 
@@ -50,7 +52,7 @@ constexpr CalculationRow kCalculations[] = {
     VESSEL_SCREEN(10),
     VESSEL_SCREEN(11),
     VESSEL_SCREEN(12),
-    {13, T::Weir, NotBuiltYet},
+    {13, T::Weir, WeirOperation},
     {14, T::ManningCalculator, ManningCalculatorOperation},
 };
 

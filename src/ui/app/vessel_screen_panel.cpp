@@ -89,8 +89,13 @@ void VesselScreenPanel::buildOutletPanel() {
   pipe->setFrameShape(QFrame::StyledPanel);
   control(Role::Horizontal)->setGeometry(4, 4, 100, 20);
   placeRow(Role::PipeLength, 4, 26, kCaptionWidth, 56);
-  MakeLabel(pipe, "FlowLimited1_Label" + n, QStringLiteral("Exit flow limited"), QRect(110, 4, 120, 16))->hide();
-  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"), QRect(4, 50, 120, 16))->hide();
+  flowLimited_ = {MakeLabel(pipe, "FlowLimited1_Label" + n, QStringLiteral("Exit flow limited"), QRect(110, 4, 120, 16)),
+                  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"), QRect(4, 50, 120, 16))};
+  HideFlowLimited();
+}
+
+void VesselScreenPanel::HideFlowLimited() {
+  for (QLabel* label : flowLimited_) label->hide();
 }
 
 VesselScreenPanel::Choice VesselScreenPanel::choice() const {

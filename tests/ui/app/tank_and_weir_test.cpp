@@ -125,6 +125,18 @@ TEST_F(TankAndWeirTest, ALongPipeLimitsTheFlowUntilHorizontalIsUnticked) {
   EXPECT_EQ(Text("EmptyTime1000_RightEdit"), QStringLiteral("154m - 55s"));
 }
 
+TEST_F(TankAndWeirTest, AnImperialTankShowsFeetAndCubicFeet) {
+  window.tabs().setCurrentIndex(7);
+  services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::Convert); });
+  QTest::mouseClick(Find<QRadioButton>("ImperialRadioButton8"), Qt::LeftButton, {}, QPoint(6, 10));
+  EXPECT_EQ(Text("FluidDepthM_RightEdit8"), QStringLiteral("1.969"));
+  EXPECT_EQ(Label("NewFluidDepth_UnitsLabel"), QStringLiteral("ft"));
+  EXPECT_EQ(Label("FluidDischarged_UnitsLabel"), QStringLiteral("ft³"));
+  EXPECT_EQ(Text("NewDepth100_RightEdit"), QStringLiteral("1.772"));
+  EXPECT_TRUE(Label("OutletFlowrateLabel2").startsWith(QStringLiteral("1.969 ft  =  ")));
+  EXPECT_TRUE(Label("OutletFlowrateLabel2").endsWith(QStringLiteral(" ft³/sec")));
+}
+
 TEST_F(TankAndWeirTest, AnImpossibleDepthWarnsAndTakesTheFocus) {
   window.tabs().setCurrentIndex(9);
   Type("FluidDepthM_RightEdit10", QStringLiteral("1.5"));

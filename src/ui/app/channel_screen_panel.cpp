@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "entry/locale_settings.h"
@@ -34,11 +35,12 @@ constexpr Role kRowOrder[] = {Role::Roughness, Role::Length, Role::OuterDiameter
 ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                        QWidget* parent)
     : ScreenPanel(spec, results, parent) {
-  choices_ = addCalculationTypes(
-      {{"WaterFlowRateRadioButton", "Water flow rate", "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
-       {"WaterDepthRadioButton", "Water depth", "WaterDepthImage", static_cast<int>(P::WaterDepth)},
-       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
-       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+  const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Channel, type); };
+  addCalculationTypes(
+      {{"WaterFlowRateRadioButton", caption(Calculation::Flow), "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
+       {"WaterDepthRadioButton", caption(Calculation::Depth), "WaterDepthImage", static_cast<int>(P::WaterDepth)},
+       {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
   buildMaterialAndFluidPanels(330, 150, 86, 236);
   buildExtras();
   SetUnitCaptions();
@@ -98,16 +100,12 @@ QComboBox* ChannelScreenPanel::flowUnitList() const {
   return qobject_cast<QComboBox*>(control(Role::FlowUnit));
 }
 
-ChannelScreenPanel::Choice ChannelScreenPanel::choice() const {
-  for (size_t i = 0; i < choices_.size(); ++i)
-    if (choices_[i]->isChecked()) return static_cast<Choice>(i);
-  return Choice::Flow;
-}
+ChannelScreenPanel::Choice ChannelScreenPanel::choice() const { return static_cast<Choice>(checkedChoice()); }
 
-void ChannelScreenPanel::setChoice(Choice choice) { choices_[static_cast<int>(choice)]->setChecked(true); }
+void ChannelScreenPanel::setChoice(Choice choice) { setCheckedChoice(static_cast<int>(choice)); }
 
 void ChannelScreenPanel::setDepthChoiceEnabled(bool enabled) {
-  choices_[1]->setEnabled(enabled);
+  choiceButton(static_cast<int>(Choice::Depth))->setEnabled(enabled);
   calculationTypePanel()->findChild<QLabel*>("WaterDepthImage" + QString::number(number()))->setVisible(enabled);
 }
 
@@ -197,15 +195,8 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
 
 void ChannelScreenPanel::restack() {
   inMetres2_->setVisible(!control(Role::Drop)->isHidden());
-  int y = kEntriesTop;
-  for (Role role : kRowOrder) {
-    QWidget* c = control(role);
-    if (!c || c->isHidden()) continue;
-    if (role == Role::Roughness) {
-      placeRow(role, 8, y, 150, 300);
-    } else {
-      placeRow(role, 8, y);
-    }
+  const int y = stackRows(kRowOrder, kEntriesTop, kRowStep, [this](Role role, int y) {
+    placeRow(role, 8, y, 150, role == Role::Roughness ? 300 : 86);
     // The flow entry's unit list sits where the flow row's unit would.
     if (role == Role::Flow) flowUnitList()->setGeometry(248, y, 90, 21);
     if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kExtrasColumn, y - 1);
@@ -215,19 +206,14 @@ void ChannelScreenPanel::restack() {
       // The buttons reach into the empty row below the drop, the last row.
       changeAngle_->move(kExtrasColumn + 66, y - 1);
     }
-    y += kRowStep;
     if (role == Role::Depth && !useDepthPanel_->isHidden()) {
       // The offer takes two rows beside the depth; the rows below move down.
-      useDepthPanel_->move(kExtrasColumn, y - kRowStep - 1);
-      y += kRowStep;
+      useDepthPanel_->move(kExtrasColumn, y - 1);
+      return kRowStep;
     }
-  }
-  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
-    QFrame* frame = group(g);
-    if (frame->isHidden()) continue;
-    frame->move(8, y + 2);
-    y += 52;
-  }
+    return 0;
+  });
+  stackGroups({Group::MaterialPanel, Group::FluidPanel}, 8, y + 2, 52);
 }
 
 }  // namespace quillfen

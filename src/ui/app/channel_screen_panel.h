@@ -49,7 +49,6 @@ class ChannelScreenPanel : public ScreenPanel {
   void hideOptionalEntries();
   void restack();
 
-  std::vector<QRadioButton*> choices_;
   QLabel* inMetres_ = nullptr;
   QLabel* inMetres2_ = nullptr;
   QFrame* useDepthPanel_ = nullptr;

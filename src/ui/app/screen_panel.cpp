@@ -318,9 +318,9 @@ void ScreenPanel::SetUnitCaptions() {
   }
 }
 
-std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_list<CalculationChoice> types) {
+void ScreenPanel::addCalculationTypes(std::initializer_list<CalculationChoice> types) {
   const QString n = QString::number(spec_.number);
-  std::vector<QRadioButton*> radios;
+  std::vector<QRadioButton*>& radios = choices_;
   int row = 0;
   for (const CalculationChoice& type : types) {
     auto* radio = new QRadioButton(QLatin1String(type.caption), calculationTypePanel_);
@@ -334,7 +334,34 @@ std::vector<QRadioButton*> ScreenPanel::addCalculationTypes(std::initializer_lis
     ++row;
   }
   if (!radios.empty()) radios.front()->setChecked(true);
-  return radios;
+}
+
+int ScreenPanel::checkedChoice() const {
+  for (size_t i = 0; i < choices_.size(); ++i)
+    if (choices_[i]->isChecked()) return static_cast<int>(i);
+  return 0;
+}
+
+void ScreenPanel::setCheckedChoice(int index) { choices_[static_cast<size_t>(index)]->setChecked(true); }
+
+int ScreenPanel::stackRows(std::span<const Role> order, int top, int step, const PlaceRow& place) {
+  int y = top;
+  for (Role role : order) {
+    const QWidget* c = control(role);
+    if (!c || c->isHidden()) continue;
+    y += step + place(role, y);
+  }
+  return y;
+}
+
+int ScreenPanel::stackGroups(std::initializer_list<Group> groups, int x, int y, int step) {
+  for (Group g : groups) {
+    QFrame* frame = group(g);
+    if (!frame || frame->isHidden()) continue;
+    frame->move(x, y);
+    y += step;
+  }
+  return y;
 }
 
 void ScreenPanel::bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen) {

@@ -6,6 +6,7 @@
 // calculator) add their own controls and lay them out.
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include <QFrame>
@@ -100,7 +101,20 @@ class ScreenPanel : public QFrame {
     int picture;
   };
   // Adds the choices in order, the first one selected.
-  std::vector<QRadioButton*> addCalculationTypes(std::initializer_list<CalculationChoice> types);
+  void addCalculationTypes(std::initializer_list<CalculationChoice> types);
+  // The checked calculation-type choice (its index), 0 when none is.
+  int checkedChoice() const;
+  void setCheckedChoice(int index);
+  QRadioButton* choiceButton(int index) const { return choices_[static_cast<size_t>(index)]; }
+
+  // Stacks the shown rows of `order` one under another from `top`, `step`
+  // apart; a hidden or missing row closes up. `place` puts a row (and
+  // anything beside it) at y and returns the room it takes below the row's
+  // own step. Returns the y under the last row.
+  using PlaceRow = std::function<int(screens::Role role, int y)>;
+  int stackRows(std::span<const screens::Role> order, int top, int step, const PlaceRow& place);
+  // Stacks the shown sub-panels of `groups` at x from y, `step` apart; returns the y under them.
+  int stackGroups(std::initializer_list<screens::Group> groups, int x, int y, int step);
   // A radio button and the picture beside it: a click on either chooses it
   // (the picture also moves the focus to the radio button) and runs `chosen`.
   void bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen);
@@ -133,6 +147,7 @@ class ScreenPanel : public QFrame {
   std::vector<std::pair<screens::Group, QFrame*>> groups_;
   std::vector<std::pair<int, QButtonGroup*>> radioSets_;
   QFrame* calculationTypePanel_ = nullptr;
+  std::vector<QRadioButton*> choices_;
   QRadioButton* metric_ = nullptr;
   QRadioButton* imperial_ = nullptr;
   QLabel* diagram_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "entry/right_edit.h"
@@ -24,7 +25,7 @@ constexpr int kFieldWidth = 70;
 constexpr int kSecondColumn = 246;
 
 // Left column from top to bottom; hidden rows close up.
-constexpr Role kRowOrder[] = {Role::Frustum, Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
+constexpr Role kRowOrder[] = {Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
                               Role::LowerDiameter, Role::TopWidth,    Role::TopDepth,   Role::LowerWidth,
                               Role::LowerDepth, Role::Width,          Role::Height,     Role::Depth,
                               Role::Thickness,  Role::TankWithLid};
@@ -34,10 +35,11 @@ constexpr Role kRowOrder[] = {Role::Frustum, Role::Length,     Role::InternalLen
 VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                      QWidget* parent)
     : ScreenPanel(spec, results, parent) {
-  choices_ = addCalculationTypes(
-      {{"EmptyTimeRadioButton", "Time taken to empty (approximate)", "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
-       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
-       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+  const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Vessel, type); };
+  addCalculationTypes(
+      {{"EmptyTimeRadioButton", caption(Calculation::EmptyTime), "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
+       {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
   buildMaterialAndFluidPanels(224, kCaptionWidth, 60, 140);
   buildOutletPanel();
 
@@ -102,11 +104,7 @@ void VesselScreenPanel::HideFlowLimited() {
   for (QLabel* label : flowLimited_) label->hide();
 }
 
-VesselScreenPanel::Choice VesselScreenPanel::choice() const {
-  for (size_t i = 0; i < choices_.size(); ++i)
-    if (choices_[i]->isChecked()) return static_cast<Choice>(i);
-  return Choice::EmptyTime;
-}
+VesselScreenPanel::Choice VesselScreenPanel::choice() const { return static_cast<Choice>(checkedChoice()); }
 
 ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScreen) {
   SharedResultPanels& shared = results();
@@ -165,28 +163,17 @@ ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScr
 }
 
 void VesselScreenPanel::restack() {
-  int y = kEntriesTop;
-  for (Role role : kRowOrder) {
-    if (role == Role::Frustum) {
-      // The cone's and the hopper's shape choice opens the column.
-      if (QFrame* shapes = group(Group::ShapeChoice)) {
-        shapes->move(8, y);
-        y += kRowStep;
-      }
-      continue;
-    }
-    QWidget* c = control(role);
-    if (!c || c->isHidden()) continue;
+  int top = kEntriesTop;
+  // The cone's and the hopper's shape choice opens the column.
+  if (QFrame* shapes = group(Group::ShapeChoice)) {
+    shapes->move(8, top);
+    top += kRowStep;
+  }
+  stackRows(kRowOrder, top, kRowStep, [this](Role role, int y) {
     placeRow(role, 8, y, kCaptionWidth, kFieldWidth);
-    y += kRowStep;
-  }
-  int right = kEntriesTop;
-  for (Group g : {Group::MaterialPanel, Group::FluidPanel}) {
-    QFrame* frame = group(g);
-    if (frame->isHidden()) continue;
-    frame->move(kSecondColumn, right);
-    right += 56;
-  }
+    return 0;
+  });
+  stackGroups({Group::MaterialPanel, Group::FluidPanel}, kSecondColumn, kEntriesTop, 56);
 }
 
 }  // namespace quillfen

@@ -31,7 +31,6 @@ class VesselScreenPanel : public ScreenPanel {
   void buildOutletPanel();
   void restack();
 
-  std::vector<QRadioButton*> choices_;
   std::vector<QLabel*> flowLimited_;
 };
 

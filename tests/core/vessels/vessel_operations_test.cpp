@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/calculation_table.h"
+#include "app/file_snapshot.h"
 #include "support/outcome_texts.h"
 #include "vessels/scripted_questions.h"
 
@@ -14,19 +15,11 @@ namespace quillfen {
 namespace {
 
 using T = CalculationType;
-using screens::Kind;
 
-// A screen at its metric start values.
-ScreenSnapshot StartSnapshot(int screen, CalculationType type) {
-  ScreenSnapshot s(screen, false, type, '.');
-  for (const screens::FieldSpec& f : screens::PanelOfScreen(screen)->fields) {
-    const std::string start = f.metricStart ? f.metricStart : "";
-    if (f.kind == Kind::Radio || f.kind == Kind::Check) {
-      s.setChecked(f.name, start == "1");
-    } else if (f.kind != Kind::List) {
-      s.setText(f.name, start);
-    }
-  }
+// A screen of a fresh metric window.
+ScreenSnapshot FreshScreen(int screen, CalculationType type) {
+  ScreenSnapshot s = StartSnapshot(screen, StartSettings{});
+  s.setType(type);
   return s;
 }
 
@@ -50,7 +43,7 @@ bool Shown(const Outcome& out, const std::string& name) {
 
 TEST(EmptyTimeOperation, ReadsTheTankScreenAndItsOutletChoices) {
   ScriptedQuestions none;
-  ScreenSnapshot tank = StartSnapshot(7, T::EmptyTime);
+  ScreenSnapshot tank = FreshScreen(7, T::EmptyTime);
   Outcome out = RunScreen(tank, none);
   EXPECT_EQ(testing::ResultText(out, "EmptyTime1000_RightEdit"), "36m - 50s");
   EXPECT_EQ(Text(out, "OutletFlowrateLabel2"), "0.600 m  =  0.005389 m³/sec");
@@ -80,19 +73,19 @@ TEST(EmptyTimeOperation, ReadsTheTankScreenAndItsOutletChoices) {
 
 TEST(EmptyTimeOperation, TheShapeChoiceDecidesTheConeAndTheHopper) {
   ScriptedQuestions none;
-  ScreenSnapshot cone = StartSnapshot(11, T::EmptyTime);
+  ScreenSnapshot cone = FreshScreen(11, T::EmptyTime);
   EXPECT_EQ(testing::ResultText(RunScreen(cone, none), "FluidDischarged1000_RightEdit"), "0.538");
   cone.setChecked("FrustrumRadioButton12", false);
   cone.setChecked("TrueConeRadioButton12", true);
   // A true cone of the top diameter holds less than the frustum.
   EXPECT_LT(std::stod(testing::ResultText(RunScreen(cone, none), "FluidDischarged1000_RightEdit")), 0.538);
 
-  EXPECT_EQ(testing::ResultText(RunScreen(StartSnapshot(12, T::EmptyTime), none), "EmptyTime1000_RightEdit"),
+  EXPECT_EQ(testing::ResultText(RunScreen(FreshScreen(12, T::EmptyTime), none), "EmptyTime1000_RightEdit"),
             "2m - 01s");
 }
 
 TEST(EmptyTimeOperation, AWarningIsAskedAndFocusesTheField) {
-  ScreenSnapshot hopper = StartSnapshot(12, T::EmptyTime);
+  ScreenSnapshot hopper = FreshScreen(12, T::EmptyTime);
   hopper.setText("LowerWidthM_RightEdit13", "1.000");
   ScriptedQuestions questions;
   questions.Expect(MessageIcon::Warning, MessageButtons::Ok,
@@ -103,7 +96,7 @@ TEST(EmptyTimeOperation, AWarningIsAskedAndFocusesTheField) {
 }
 
 TEST(EmptyTimeOperation, NothingDrainsFromAnEmptyTank) {
-  ScreenSnapshot tank = StartSnapshot(8, T::EmptyTime);
+  ScreenSnapshot tank = FreshScreen(8, T::EmptyTime);
   tank.setText("FluidDepthM_RightEdit9", "0");
   ScriptedQuestions none;
   const Outcome out = RunScreen(tank, none);
@@ -112,7 +105,7 @@ TEST(EmptyTimeOperation, NothingDrainsFromAnEmptyTank) {
 }
 
 ScreenSnapshot WeirSnapshot(const char* type, int unit) {
-  ScreenSnapshot s = StartSnapshot(13, T::Weir);
+  ScreenSnapshot s = FreshScreen(13, T::Weir);
   s.setChecked("RectangularWeirRadioButton", false);
   s.setChecked(type, true);
   s.setList("WaterFlowrateResultUnitComboBox14", {unit, ""});

@@ -69,6 +69,43 @@ void SwitchLists(ScreenSnapshot& s, bool toImperial, const StartSettings& settin
   s.setList(kSharedResultUnitList, Choice(units, mapped));
 }
 
+// One item of a file written into its control, as the Open button writes it.
+void ApplyItem(ScreenSnapshot& s, const screens::PanelSpec& panel, const LoadItem& item,
+               const StartSettings& settings) {
+  const FieldSpec& f = *item.field;
+  switch (f.kind) {
+    case Kind::Entry:
+    case Kind::Carrier:
+    case Kind::Display:
+    case Kind::Name:
+    case Kind::HiddenName: {
+      const bool changed = s.textNamed(f.name) != item.text;
+      s.setText(f.name, item.text);
+      // A new weir width or notch depth empties the notch angle.
+      if (changed && (f.role == Role::WeirWidth || f.role == Role::NotchDepth))
+        if (const char* angle = s.name(Role::NotchAngle)) s.setText(angle, "");
+      break;
+    }
+    case Kind::Check: s.setChecked(f.name, item.checked); break;
+    case Kind::Radio:
+      // A radio button of a set is cleared only by choosing another one.
+      if (!item.checked) break;
+      for (const FieldSpec& other : panel.fields)
+        if (other.kind == Kind::Radio && RadioSet(other.role) == RadioSet(f.role))
+          s.setChecked(other.name, &other == &f);
+      break;
+    case Kind::List: {
+      // An index the list does not have changes nothing.
+      const std::vector<std::string> items = f.role == Role::Roughness
+                                                 ? settings.roughnessItems
+                                                 : FlowUnits(s.imperial(), settings.usEnglish);
+      if (item.listIndex >= 0 && item.listIndex < static_cast<int>(items.size()))
+        s.setList(f.name, Choice(items, item.listIndex));
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 ScreenSnapshot StartSnapshot(int screen, const StartSettings& settings) {
@@ -137,43 +174,8 @@ ScreenSnapshot SnapshotFromFile(int screen, const CalculationFileContents& conte
   }
 
   const LoadPlan plan = PlanLoad(contents.slots);
-  for (const LoadItem& item : plan.items) {
-    const FieldSpec& f = *item.field;
-    if (!OnPanel(*panel, &f)) continue;
-    switch (f.kind) {
-      case Kind::Entry:
-      case Kind::Carrier:
-      case Kind::Display:
-      case Kind::Name:
-      case Kind::HiddenName: {
-        const bool changed = s.textNamed(f.name) != item.text;
-        s.setText(f.name, item.text);
-        // A new weir width or notch depth empties the notch angle.
-        if (changed && (f.role == Role::WeirWidth || f.role == Role::NotchDepth))
-          if (const char* angle = s.name(Role::NotchAngle)) s.setText(angle, "");
-        break;
-      }
-      case Kind::Check: s.setChecked(f.name, item.checked); break;
-      case Kind::Radio:
-        // A radio button of a set is cleared only by choosing another one.
-        if (!item.checked) break;
-        for (const FieldSpec& other : panel->fields)
-          if (other.kind == Kind::Radio && RadioSet(other.role) == RadioSet(f.role))
-            s.setChecked(other.name, &other == &f);
-        break;
-      case Kind::List: {
-        const ListChoice now = s.listNamed(f.name);
-        std::vector<std::string> items = f.role == Role::Roughness
-                                             ? settings.roughnessItems
-                                             : FlowUnits(s.imperial(), settings.usEnglish);
-        if (item.listIndex >= 0 && item.listIndex < static_cast<int>(items.size()))
-          s.setList(f.name, Choice(items, item.listIndex));
-        else
-          s.setList(f.name, now);
-        break;
-      }
-    }
-  }
+  for (const LoadItem& item : plan.items)
+    if (OnPanel(*panel, item.field)) ApplyItem(s, *panel, item, settings);
   return s;
 }
 

@@ -8,16 +8,14 @@
 #include "hydraulics/max_flow.h"
 #include "vessels/expansion.h"
 #include "vessels/volume_weight.h"
+#include "vessels/emptying_operation.h"
+#include "vessels/weir_operation.h"
 
 namespace quillfen {
 
 namespace {
 
 using T = CalculationType;
-
-// Calculations whose screens are laid out but whose numbers arrive later:
-// their rows are here so that the screens dispatch to them already.
-Outcome NotBuiltYet(const ScreenSnapshot&, Questions&, OperationState&) { return Outcome::Silent(); }
 
 #define CHANNEL_SCREEN(S)                                          \
   CalculationRow{S, T::Flow, FlowOperation},                       \
@@ -26,7 +24,7 @@ Outcome NotBuiltYet(const ScreenSnapshot&, Questions&, OperationState&) { return
 #define PART_FULL_CHANNEL_SCREEN(S) \
   CHANNEL_SCREEN(S), CalculationRow { S, T::Depth, DepthOperation }
 #define VESSEL_SCREEN(S)                                           \
-  CalculationRow{S, T::EmptyTime, NotBuiltYet},                    \
+  CalculationRow{S, T::EmptyTime, EmptyTimeOperation},             \
       CalculationRow{S, T::VolumeWeight, VolumeWeightOperation},   \
       CalculationRow{S, T::Expansion, ExpansionOperation}
 
@@ -52,7 +50,7 @@ constexpr CalculationRow kCalculations[] = {
     VESSEL_SCREEN(10),
     VESSEL_SCREEN(11),
     VESSEL_SCREEN(12),
-    {13, T::Weir, NotBuiltYet},
+    {13, T::Weir, WeirOperation},
     {14, T::ManningCalculator, ManningCalculatorOperation},
 };
 

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <numbers>
 
+#include "app/result_table.h"
 #include "app/screen_tables.h"
 #include "entry/numeric_text.h"
 #include "entry/units.h"
@@ -139,16 +140,15 @@ struct DisplayFactors {
 };
 
 // Drains the vessel slice by slice from the top, each slice at the flow of
-// its lower face, and gives a table row every hundred slices.
-std::vector<ResultNumber> DrainBySlices(VesselShape shape, const VesselDimensions& d,
-                                        double startDepth, const Outlet& outlet, double startFlow,
-                                        DisplayFactors display) {
+// its lower face, and writes a table row every hundred slices.
+void DrainBySlices(VesselShape shape, const VesselDimensions& d, double startDepth,
+                   const Outlet& outlet, double startFlow, DisplayFactors display,
+                   Outcome& out) {
   const double conveyance = PipeConveyance(outlet.size);
   // The chord of the cylinder and the sphere is not worked out again for
   // the bottom slice, which keeps the surface of the slice above it.
   const bool keepsChord = shape == VesselShape::Cylinder || shape == VesselShape::Sphere;
-  std::vector<ResultNumber> numbers;
-  numbers.reserve(3 * kSlices / kSlicesPerRow);
+  out.results.reserve(out.results.size() + 3 * kSlices / kSlicesPerRow);
   double seconds = 0;
   double volume = 0;
   double flow = startFlow;
@@ -163,19 +163,21 @@ std::vector<ResultNumber> DrainBySlices(VesselShape shape, const VesselDimension
     seconds += slice / flow;
     volume += slice;
     if (i % kSlicesPerRow == 0) {
-      const int row = kSlices - i;
-      numbers.push_back({NewDepthField(row), depth * display.depth, 3, false});
-      numbers.push_back({FluidDischargedField(row), volume * display.volume, 3, false});
-      numbers.push_back({EmptyTimeField(row), seconds, 0, true});
+      const int row = (kSlices - i) / kSlicesPerRow;
+      out.Set(NewDepthRow(row), depth * display.depth)
+          .Set(DischargedRow(row), volume * display.volume)
+          .Set(EmptyTimeRow(row), seconds);
     }
   }
-  return numbers;
 }
 
-bool AllShowable(const std::vector<ResultNumber>& numbers) {
-  for (const ResultNumber& n : numbers) {
-    if (!std::isfinite(n.value)) return false;
-    if (n.minutesSeconds && n.value >= kLongestDuration) return false;
+// Every number can be written: finite, and no duration too long for whole
+// minutes and seconds.
+bool AllShowable(const Outcome& out) {
+  for (const ResultValue& r : out.results) {
+    if (!r.value || !std::isfinite(*r.value)) return false;
+    if (Result(r.id).style == ResultStyle::MinutesSeconds && *r.value >= kLongestDuration)
+      return false;
   }
   return true;
 }
@@ -204,7 +206,20 @@ void ApplyStop(const Stop& stop, int screen, EmptyingResult& result) {
   if (stop.kind != EmptyingResult::Kind::Warning) return;
   result.message = stop.message;
   const char* focus = screens::FieldName(screen, stop.focus);
-  result.focusField = focus ? focus : "";
+  result.outcome.focusField = focus ? focus : "";
+}
+
+// The flow-limited labels are shown only while the pipe limits the flow.
+void ShowFlowLimited(Outcome& out, int panel, bool shown) {
+  out.visibility = {{FlowLimitedLabel(1, panel), shown}, {FlowLimitedLabel(2, panel), shown}};
+  if (shown)
+    out.texts.insert(out.texts.begin(), {{FlowLimitedLabel(1, panel), "Exit flow limited"},
+                                         {FlowLimitedLabel(2, panel), "by pipe length"}});
+}
+
+void WriteOutletLines(Outcome& out, std::string first, std::string second) {
+  out.texts.emplace_back(Result(ResultId::OutletNote1).name, std::move(first));
+  out.texts.emplace_back(Result(ResultId::OutletNote2).name, std::move(second));
 }
 
 }  // namespace
@@ -213,12 +228,6 @@ double PipeLimitedHead(double outletSize, double pipeLength, double outletConsta
   if (pipeLength <= 0) return depth;
   return LimitedHead(PipeConveyance(outletSize), pipeLength, outletConstant, depth);
 }
-
-std::string NewDepthField(int row) { return "NewDepth" + std::to_string(row) + "_RightEdit"; }
-std::string FluidDischargedField(int row) {
-  return "FluidDischarged" + std::to_string(row) + "_RightEdit";
-}
-std::string EmptyTimeField(int row) { return "EmptyTime" + std::to_string(row) + "_RightEdit"; }
 
 std::string FlowLimitedLabel(int line, int panel) {
   return "FlowLimited" + std::to_string(line) + "_Label" + std::to_string(panel);
@@ -231,8 +240,7 @@ EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
       VesselShapeOfScreen(request.screen, request.lowerSizeShown);
   if (!shape) return result;
   const int panel = screens::PanelNumberOfScreen(request.screen);
-  result.labels = {{FlowLimitedLabel(1, panel), "Exit flow limited", false},
-                   {FlowLimitedLabel(2, panel), "by pipe length", false}};
+  ShowFlowLimited(result.outcome, panel, false);
 
   const MetricEntries m = ToMetric(request);
   if (AnyNegative(m.dimensions, {m.depth, m.outletMm, m.pipeLength})) return result;
@@ -244,11 +252,9 @@ EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
                       OutletConstant(m.outletMm, request.outletShape, request.exit)};
   if (m.depth == 0 || outlet.constant == 0) {
     result.kind = Kind::NothingDrains;
-    result.labels.push_back({kOutletLine1, "", true});
-    result.labels.push_back({kOutletLine2,
-                             m.depth == 0 ? "Nothing drains: the fluid depth is 0."
-                                          : "Nothing drains: the outlet size is 0.",
-                             true});
+    WriteOutletLines(result.outcome, "",
+                     m.depth == 0 ? "Nothing drains: the fluid depth is 0."
+                                  : "Nothing drains: the outlet size is 0.");
     return result;
   }
 
@@ -258,22 +264,20 @@ EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
   const bool imperial = request.imperial;
   const DisplayFactors display =
       imperial ? DisplayFactors{kDepthFactorImperial, kVolumeFactorImperial} : DisplayFactors{};
-  std::vector<ResultNumber> numbers =
-      DrainBySlices(*shape, m.dimensions, m.depth, outlet, startFlow, display);
+  Outcome table;
+  DrainBySlices(*shape, m.dimensions, m.depth, outlet, startFlow, display, table);
   const std::optional<std::string> flowText =
       FormatFieldValue(startFlow * display.volume, 6, request.decimalSeparator);
-  if (!flowText || !AllShowable(numbers)) return result;
+  if (!flowText || !AllShowable(table)) return result;
 
   result.kind = Kind::Table;
-  result.numbers = std::move(numbers);
   result.outletFlow = startFlow;
-  for (LabelState& label : result.labels) label.visible = limited;
-  result.labels.push_back({kOutletLine1, "Outlet flow rate with constant fluid depth of", true});
-  result.labels.push_back({kOutletLine2,
-                           request.depthText + " " +
-                               screens::UnitCaption(screens::Unit::Metres, imperial) + "  =  " +
-                               *flowText + " " + (imperial ? "ft³" : "m³") + "/sec",
-                           true});
+  result.outcome.results = std::move(table.results);
+  ShowFlowLimited(result.outcome, panel, limited);
+  WriteOutletLines(result.outcome, "Outlet flow rate with constant fluid depth of",
+                   request.depthText + " " +
+                       screens::UnitCaption(screens::Unit::Metres, imperial) + "  =  " +
+                       *flowText + " " + (imperial ? "ft³" : "m³") + "/sec");
   return result;
 }
 

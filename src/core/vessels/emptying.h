@@ -5,8 +5,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "app/outcome.h"
 #include "app/screen_tables.h"
 #include "vessels/vessel_surface.h"
 
@@ -65,46 +65,25 @@ struct EmptyingRequest {
   char decimalSeparator = '.';
 };
 
-// A number for a result field, written with `decimals` decimals, or as
-// minutes and seconds (the value in seconds) when `minutesSeconds` is set.
-struct ResultNumber {
-  std::string field;
-  double value = 0;
-  int decimals = 3;
-  bool minutesSeconds = false;
-};
-
-// A label the calculation sets: its text and whether it is shown.
-struct LabelState {
-  std::string name;
-  std::string text;
-  bool visible = true;
-};
-
 struct EmptyingResult {
   enum class Kind {
     Table,          // the outlet lines and the thirty table fields
     NothingDrains,  // depth or outlet 0: an empty table and a note why
-    Warning,        // warning box with OK, then focus `focusField`
+    Warning,        // warning box with OK (`message`), then the outcome's focus
     Silent,         // nothing shown
   };
   Kind kind = Kind::Silent;
   std::string message;
-  std::string focusField;
-  std::vector<ResultNumber> numbers;
-  // The two flow-limited labels (always), and the two outlet lines on
-  // Table and NothingDrains.
-  std::vector<LabelState> labels;
+  // What the screen shows: the table by result id (depths and volumes in
+  // the screen's units, times in seconds), the outlet notes, the two
+  // flow-limited labels shown or hidden (always), and the field a warning
+  // focuses.
+  Outcome outcome;
   double outletFlow = 0;  // m³/s at the starting depth, on Table
 };
 
-// Names of the result fields and labels.
-std::string NewDepthField(int row);  // row = 100, 200, ... 1000
-std::string FluidDischargedField(int row);
-std::string EmptyTimeField(int row);
-inline constexpr const char* kOutletLine1 = "OutletFlowrateLabel1";
-inline constexpr const char* kOutletLine2 = "OutletFlowrateLabel2";
-std::string FlowLimitedLabel(int line, int panel);  // line 1 or 2
+// The object name of a flow-limited label of a tank panel (line 1 or 2).
+std::string FlowLimitedLabel(int line, int panel);
 
 EmptyingResult ComputeEmptying(const EmptyingRequest& request);
 

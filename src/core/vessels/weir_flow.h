@@ -28,9 +28,6 @@ inline constexpr double kTrapezoidalCoefficient = 1.8588767;
 inline constexpr double kTriangularCoefficient = 0.304;
 inline constexpr double kChannelCoefficient = 1.69;
 inline constexpr double kContraction = 0.2;
-
-inline constexpr const char* kResultField = "WaterFlowrateResult_RightEdit14";
-inline constexpr int kResultDecimals = 3;
 }  // namespace weir
 
 // Flow in m³/s; width and notch depth in m, head in mm. No checks.

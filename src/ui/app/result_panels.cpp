@@ -1,5 +1,7 @@
 #include "app/result_panels.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -179,19 +181,26 @@ QFrame* SharedResultPanels::BuildEmptyTime(QWidget* window) {
 }
 
 QFrame* SharedResultPanels::BuildOutlet(QWidget* window) {
-  QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(220, 129, 256, 82));
-  int y = 4;
-  for (ResultId id : {ResultId::OutletNote1, ResultId::OutletNote2}) {
-    QLabel* note = MakeLabel(panel, QLatin1String(Result(id).name), QString(), QRect(6, y, 246, 16));
+  // A strip under the outlet entries: the two outlet lines read as one
+  // sentence, the note on fluids below them.
+  QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(8, 467, 462, 62));
+  const ResultSpec& first = Result(ResultId::OutletNote1);
+  const ResultSpec& second = Result(ResultId::OutletNote2);
+  const int firstWidth =
+      panel->fontMetrics().horizontalAdvance(QStringLiteral("Outlet flow rate with constant fluid depth of")) + 6;
+  for (const auto& [spec, rect] : {std::pair{&first, QRect(6, 4, firstWidth, 16)},
+                                   std::pair{&second, QRect(6 + firstWidth, 4, 450 - firstWidth, 16)}}) {
+    QLabel* note = MakeLabel(panel, QLatin1String(spec->name), QString(), rect);
     outletNotes_.push_back(note);
-    fields_.insert(static_cast<int>(id), note);
-    y += 18;
+    fields_.insert(static_cast<int>(spec->id), note);
   }
+  int y = 24;
   for (const char* line : {"The results are applicable to fluids which have", "a viscosity and a density similar to water."}) {
-    QLabel* note = MakeLabel(panel, QString(), QLatin1String(line), QRect(6, line[0] == 'T' ? 44 : 60, 246, 16));
+    QLabel* note = MakeLabel(panel, QString(), QLatin1String(line), QRect(6, y, 450, 16));
     QFont small = note->font();
     small.setPixelSize(10);
     note->setFont(small);
+    y += 16;
   }
   return panel;
 }

@@ -188,7 +188,11 @@ void ScreenController::ManningFactorComboBox1Click() {
   }
 }
 
-void ScreenController::ClearResults() { results_.ClearResults(); }
+void ScreenController::ClearResults() {
+  results_.ClearResults();
+  for (ScreenPanel* p : panels_)
+    if (auto* vessel = PanelAs<VesselScreenPanel>(p)) vessel->HideFlowLimited();
+}
 
 void ScreenController::ClearResultsOf(int screen) {
   ScreenPanel* panel = panelOfScreen(screen);
@@ -197,7 +201,7 @@ void ScreenController::ClearResultsOf(int screen) {
   } else if (auto* weir = PanelAs<WeirScreenPanel>(panel)) {
     weir->flowResult()->clear();
   } else {
-    results_.ClearResults();
+    ClearResults();
   }
 }
 

@@ -92,8 +92,17 @@ void VesselScreenPanel::buildOutletPanel() {
   pipe->setFrameShape(QFrame::StyledPanel);
   control(Role::Horizontal)->setGeometry(4, 4, 100, 20);
   placeRow(Role::PipeLength, 4, 26, kCaptionWidth, 56);
-  MakeLabel(pipe, "FlowLimited1_Label" + n, QStringLiteral("Exit flow limited"), QRect(110, 4, 120, 16))->hide();
-  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"), QRect(4, 50, 120, 16))->hide();
+  // The two labels read as one line under the pipe length.
+  const QString limited = QStringLiteral("Exit flow limited");
+  const int width = pipe->fontMetrics().horizontalAdvance(limited) + 4;
+  flowLimited_ = {MakeLabel(pipe, "FlowLimited1_Label" + n, limited, QRect(4, 50, width, 16)),
+                  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"),
+                            QRect(4 + width, 50, 212 - width, 16))};
+  HideFlowLimited();
+}
+
+void VesselScreenPanel::HideFlowLimited() {
+  for (QLabel* label : flowLimited_) label->hide();
 }
 
 VesselScreenPanel::Choice VesselScreenPanel::choice() const { return static_cast<Choice>(checkedChoice()); }

@@ -4,6 +4,7 @@
 
 #include "app/screen_panel.h"
 
+class QLabel;
 class QRadioButton;
 
 namespace quillfen {
@@ -19,6 +20,8 @@ class VesselScreenPanel : public ScreenPanel {
   Calculation ShowCalculationType(int currentScreen, bool ownScreen) override;
   int screen() const { return screens().front(); }
   Choice choice() const;
+  // Hides "Exit flow limited" / "by pipe length": they belong to the results.
+  void HideFlowLimited();
 
  Q_SIGNALS:
   // An exit type or outlet shape was chosen: the emptying time is recomputed.
@@ -28,6 +31,7 @@ class VesselScreenPanel : public ScreenPanel {
   void buildOutletPanel();
   void restack();
 
+  std::vector<QLabel*> flowLimited_;
 };
 
 }  // namespace quillfen

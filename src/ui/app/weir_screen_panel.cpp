@@ -36,7 +36,7 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
   }
 
   for (Group g : {Group::RectangularWeirInput, Group::TriangularWeirInput}) {
-    group(g)->setGeometry(8, 206, 300, 104);
+    group(g)->setGeometry(8, 206, 300, 110);
     group(g)->setFrameShape(QFrame::StyledPanel);
   }
   placeRow(Role::RectWeirWidth, 6, 8, 110);
@@ -44,7 +44,7 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
   placeRow(Role::WeirWidth, 6, 8, 110);
   placeRow(Role::NotchDepth, 6, 33, 110);
   placeRow(Role::WaterHead, 6, 58, 110);
-  placeRow(Role::NotchAngle, 6, 80, 110);
+  placeRow(Role::NotchAngle, 6, 83, 110);
 
   const ResultSpec& flow = Result(ResultId::WeirFlow);
   MakeLabel(this, QLatin1String(flow.captionLabel), QString::fromUtf8(flow.caption), QRect(8, 322, 180, 17));

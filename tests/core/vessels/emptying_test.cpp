@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "entry/numeric_text.h"
+#include "support/outcome_texts.h"
 
 namespace quillfen {
 namespace {
 
 using Kind = EmptyingResult::Kind;
-using Texts = std::map<std::string, std::string>;
+using testing::Texts;
 
 // The initial entries of each tank screen: 50 mm circular 'Square edge'
 // outlet, 1 m of horizontal pipe.
@@ -54,15 +54,15 @@ EmptyingRequest Initial(int screen) {
   return r;
 }
 
+// The table fields of row k = 100, 200 ... 1000.
+std::string NewDepthField(int k) { return Result(NewDepthRow(k / 100)).name; }
+std::string FluidDischargedField(int k) { return Result(DischargedRow(k / 100)).name; }
+std::string EmptyTimeField(int k) { return Result(EmptyTimeRow(k / 100)).name; }
+
 // What the screen shows: each number as its field writes it.
 Texts TableTexts(const EmptyingResult& result) {
-  Texts texts;
-  for (const ResultNumber& n : result.numbers) {
-    const auto text = n.minutesSeconds ? FormatMinutesSeconds(n.value, n.decimals, '.')
-                                       : FormatFieldValue(n.value, n.decimals, '.');
-    EXPECT_TRUE(text.has_value()) << n.field;
-    texts[n.field] = text.value_or("");
-  }
+  const Texts texts = testing::ResultTexts(result.outcome);
+  EXPECT_EQ(texts.size(), result.outcome.results.size()) << "every number can be written";
   return texts;
 }
 
@@ -86,32 +86,39 @@ void ExpectRows(const EmptyingResult& result, const std::vector<Row>& rows) {
 }
 
 double Value(const EmptyingResult& result, const std::string& field) {
-  for (const ResultNumber& n : result.numbers)
-    if (n.field == field) return n.value;
+  if (const ResultValue* r = result.outcome.Find(ResultNamed(field)->id); r && r->value)
+    return *r->value;
   ADD_FAILURE() << field << " not written";
   return 0;
 }
 
-std::map<std::string, LabelState> Labels(const EmptyingResult& result) {
-  std::map<std::string, LabelState> labels;
-  for (const LabelState& l : result.labels) labels[l.name] = l;
-  return labels;
+// Label texts and whether labels are shown, by object name.
+Texts LabelTexts(const EmptyingResult& result) {
+  return Texts(result.outcome.texts.begin(), result.outcome.texts.end());
+}
+std::map<std::string, bool> Shown(const EmptyingResult& result) {
+  return {result.outcome.visibility.begin(), result.outcome.visibility.end()};
 }
 
 bool FlowLimitedShown(const EmptyingResult& result, int panel) {
-  const auto labels = Labels(result);
-  const LabelState& first = labels.at(FlowLimitedLabel(1, panel));
-  const LabelState& second = labels.at(FlowLimitedLabel(2, panel));
-  EXPECT_EQ(first.visible, second.visible);
-  EXPECT_EQ(first.text, "Exit flow limited");
-  EXPECT_EQ(second.text, "by pipe length");
-  return first.visible;
+  const auto shown = Shown(result);
+  const bool first = shown.at(FlowLimitedLabel(1, panel));
+  EXPECT_EQ(first, shown.at(FlowLimitedLabel(2, panel)));
+  if (first) {
+    const Texts texts = LabelTexts(result);
+    EXPECT_EQ(texts.at(FlowLimitedLabel(1, panel)), "Exit flow limited");
+    EXPECT_EQ(texts.at(FlowLimitedLabel(2, panel)), "by pipe length");
+  }
+  return first;
 }
 
+constexpr const char* kOutletLine1 = "OutletFlowrateLabel1";
+constexpr const char* kOutletLine2 = "OutletFlowrateLabel2";
+
 std::string OutletLine(const EmptyingResult& result) {
-  const auto labels = Labels(result);
-  EXPECT_EQ(labels.at(kOutletLine1).text, "Outlet flow rate with constant fluid depth of");
-  return labels.at(kOutletLine2).text;
+  const Texts texts = LabelTexts(result);
+  EXPECT_EQ(texts.at(kOutletLine1), "Outlet flow rate with constant fluid depth of");
+  return texts.at(kOutletLine2);
 }
 
 TEST(Emptying, InitialRectangularTankRowByRow) {
@@ -307,9 +314,10 @@ TEST_P(EmptyingCheckTest, StopsWithoutATable) {
   const EmptyingResult result = ComputeEmptying(request);
   EXPECT_EQ(result.kind, c.kind);
   EXPECT_EQ(result.message, c.message);
-  EXPECT_EQ(result.focusField, c.focus);
-  EXPECT_TRUE(result.numbers.empty());
-  for (const LabelState& label : result.labels) EXPECT_FALSE(label.visible) << label.name;
+  EXPECT_EQ(result.outcome.focusField, c.focus);
+  EXPECT_TRUE(result.outcome.results.empty());
+  EXPECT_TRUE(result.outcome.texts.empty());
+  for (const auto& [label, shown] : result.outcome.visibility) EXPECT_FALSE(shown) << label;
 }
 
 constexpr const char* kTooHigh = "The fluid depth cannot be greater than the inner height";
@@ -373,11 +381,11 @@ TEST(Emptying, NothingDrainsFromAnEmptyVesselOrAClosedOutlet) {
         std::pair{closedImperial, "Nothing drains: the outlet size is 0."}}) {
     const EmptyingResult result = ComputeEmptying(request);
     EXPECT_EQ(result.kind, Kind::NothingDrains);
-    EXPECT_TRUE(result.numbers.empty());
-    const auto labels = Labels(result);
-    EXPECT_EQ(labels.at(kOutletLine1).text, "");
-    EXPECT_EQ(labels.at(kOutletLine2).text, note);
-    EXPECT_FALSE(labels.at(FlowLimitedLabel(1, request.screen + 1)).visible);
+    EXPECT_TRUE(result.outcome.results.empty());
+    const Texts texts = LabelTexts(result);
+    EXPECT_EQ(texts.at(kOutletLine1), "");
+    EXPECT_EQ(texts.at(kOutletLine2), note);
+    EXPECT_FALSE(FlowLimitedShown(result, request.screen + 1));
   }
 }
 
@@ -392,7 +400,8 @@ TEST(Emptying, EveryNumberIsFiniteEvenForExtremeEntries) {
   tiny.outletSize = 1e6;
   for (const EmptyingRequest& request : {pinhole, tiny}) {
     const EmptyingResult result = ComputeEmptying(request);
-    for (const ResultNumber& n : result.numbers) EXPECT_TRUE(std::isfinite(n.value)) << n.field;
+    for (const ResultValue& n : result.outcome.results)
+      EXPECT_TRUE(n.value && std::isfinite(*n.value)) << Result(n.id).name;
     if (result.kind == Kind::Table) {
       EXPECT_EQ(TableTexts(result).size(), 30u);
     }

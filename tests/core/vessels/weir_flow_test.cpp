@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/result_format.h"
 #include "entry/numeric_text.h"
 #include "entry/units.h"
 #include "vessels/scripted_questions.h"
@@ -34,7 +35,7 @@ WeirInputs Initial(WeirType type) {
 // The result field's text, or "(empty)".
 std::string Shown(const WeirResult& result) {
   if (!result.flow) return "(empty)";
-  return FormatFieldValue(*result.flow, weir::kResultDecimals, '.').value_or("(unwritable)");
+  return FormatResult(Result(ResultId::WeirFlow), *result.flow, '.').value_or("(unwritable)");
 }
 
 std::string RunQuietly(const WeirInputs& inputs) {

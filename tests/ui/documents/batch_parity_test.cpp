@@ -157,6 +157,12 @@ TEST_P(BatchParityTest, WindowAndBatchReadTheSame) {
   // Weir: the triangular type with a width that changes the notch angle.
   files.push_back({"triangular", 13, {{7, "0"}, {9, "1"}, {1, "2.000"}}});
   files.push_back({"cone", 11, {{21, "0"}, {22, "1"}}});
+  // Tanks: a pipe long enough to limit the outlet flow, lower sizes the
+  // hopper refuses (a warning), an empty tank. Weir: the width-to-head question.
+  files.push_back({"long_pipe", 7, {{21, "50"}}});
+  files.push_back({"hopper_equal", 12, {{10, "1.000"}}});
+  files.push_back({"empty_sphere", 10, {{7, "0"}}});
+  files.push_back({"weir_high", 13, {{5, "1.000"}, {6, "300.000"}}});
 
   int index = 0;
   int asked = 0;  // files run both ways

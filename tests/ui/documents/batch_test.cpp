@@ -94,6 +94,60 @@ TEST(QuillfenBatch, ResultUnitAndAnswersFromTheCommandLine) {
   EXPECT_EQ(RunBatch({QStringLiteral("--answer"), QStringLiteral("maybe"), pipe}).exitCode, 2);
 }
 
+QString WriteFile(const QTemporaryDir& folder, const char* name, const QByteArray& text) {
+  const QString path = folder.filePath(QLatin1String(name));
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(text);
+  return path;
+}
+
+QJsonObject CalculationOf(const QJsonObject& report, const QString& type) {
+  for (const QJsonValue& c : report[QStringLiteral("calculations")].toArray())
+    if (c.toObject()[QStringLiteral("type")].toString() == type) return c.toObject();
+  ADD_FAILURE() << "no calculation " << type.toStdString();
+  return {};
+}
+
+TEST(QuillfenBatch, ReportsTheEmptyingTableWithItsNotes) {
+  QTemporaryDir folder;
+  // The rectangular tank's start values with 50 m of outlet pipe (item 21 of screen 7).
+  const BatchRun run = RunBatch({WriteFile(folder, "tank.Q07", "Quillfen\r\nMetric\r\n7021|50.000\r\n")});
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 1u);
+  const QJsonObject emptying = CalculationOf(run.lines[0], QStringLiteral("Time taken to empty (approximate)"));
+  const QJsonObject results = emptying[QStringLiteral("results")].toObject();
+  EXPECT_EQ(results[QStringLiteral("EmptyTime1000_RightEdit")].toString(), QStringLiteral("154m - 55s"));
+  EXPECT_EQ(results[QStringLiteral("NewDepth100_RightEdit")].toString(), QStringLiteral("0.540"));
+  EXPECT_EQ(results[QStringLiteral("OutletFlowrateLabel1")].toString(),
+            QStringLiteral("Outlet flow rate with constant fluid depth of"));
+  EXPECT_TRUE(results[QStringLiteral("OutletFlowrateLabel2")].toString().startsWith(QStringLiteral("0.600 m  =  ")));
+  EXPECT_EQ(results[QStringLiteral("FlowLimited1_Label8")].toString(), QStringLiteral("Exit flow limited"));
+  EXPECT_EQ(results[QStringLiteral("FlowLimited2_Label8")].toString(), QStringLiteral("by pipe length"));
+}
+
+TEST(QuillfenBatch, ReportsTheWeirFlowAndItsQuestion) {
+  QTemporaryDir folder;
+  const QString start = WriteFile(folder, "start.Q13", "Quillfen\r\nMetric\r\n");
+  // A 1 m weir under 300 mm of water: the width-to-head question, answered No.
+  const QString high = WriteFile(folder, "high.Q13", "Quillfen\r\nMetric\r\n13005|1.000\r\n13006|300.000\r\n");
+  const BatchRun run = RunBatch({start, high});
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 2u);
+  const QString weir = QStringLiteral("Rectangular Weir with end contractions");
+  const QJsonObject flow = CalculationOf(run.lines[0], weir);
+  EXPECT_EQ(flow[QStringLiteral("results")].toObject()[QStringLiteral("WaterFlowrateResult_RightEdit14")].toString(),
+            QStringLiteral("15391.202"));
+  EXPECT_TRUE(flow[QStringLiteral("messages")].toArray().isEmpty());
+
+  const QJsonObject refused = CalculationOf(run.lines[1], weir);
+  EXPECT_FALSE(refused[QStringLiteral("results")].toObject().contains(QStringLiteral("WaterFlowrateResult_RightEdit14")));
+  const QJsonArray messages = refused[QStringLiteral("messages")].toArray();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0].toObject()[QStringLiteral("text")].toString(),
+            QStringLiteral("The water depth is too high in relation to the weir width\rContinue with current dimensions?"));
+  EXPECT_EQ(messages[0].toObject()[QStringLiteral("answer")].toString(), QStringLiteral("no"));
+}
+
 TEST(QuillfenBatch, NeedsNoDisplayAndDocumentsItsOutput) {
   QTemporaryDir folder;
   const QString tank = folder.filePath(QStringLiteral("t.Q07"));

@@ -6,6 +6,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "app/batch_run.h"
 #include "documents/calculation_file.h"
 #include "entry/units.h"
@@ -36,15 +43,17 @@ const char* AnswerName(Answer answer) {
   }
 }
 
+QJsonObject MessageReport(const Message& shown, Answer answer) {
+  QJsonObject message;
+  message.insert(QStringLiteral("icon"), QLatin1String(IconName(shown.icon)));
+  message.insert(QStringLiteral("text"), Qt(shown.text));
+  message.insert(QStringLiteral("answer"), QLatin1String(AnswerName(answer)));
+  return message;
+}
+
 QJsonObject CalculationReport(const BatchCalculation& calculation) {
   QJsonArray messages;
-  for (const BatchMessage& m : calculation.messages) {
-    QJsonObject message;
-    message.insert(QStringLiteral("icon"), QLatin1String(IconName(m.message.icon)));
-    message.insert(QStringLiteral("text"), Qt(m.message.text));
-    message.insert(QStringLiteral("answer"), QLatin1String(AnswerName(m.answer)));
-    messages.append(message);
-  }
+  for (const BatchMessage& m : calculation.messages) messages.append(MessageReport(m.message, m.answer));
   QJsonObject results;
   for (const auto& [name, text] : calculation.results) results.insert(Qt(name), Qt(text));
   QJsonObject report;
@@ -75,11 +84,79 @@ void SelectLists(ScreenSnapshot& snapshot, const BatchOptions& options, const St
   }
 }
 
+constexpr const char* kNotRegularFile = "Not a regular file";
+
+// The first kMaxFileBytes of a regular file; nothing (and `error` set) for a
+// file that cannot be opened or is something else (a pipe or a device would
+// block the run or never end, a folder has no bytes).
+std::optional<QByteArray> ReadRegularFile(const std::string& name, QString& error) {
+#ifdef Q_OS_UNIX
+  // Opened without blocking, so that a named pipe with no writer cannot hang
+  // the open, then checked on the open file itself.
+  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    error = qt_error_string(errno);
+    return std::nullopt;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    error = QLatin1String(kNotRegularFile);
+    return std::nullopt;
+  }
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    error = file.errorString();
+    return std::nullopt;
+  }
+#else
+  QFile file(QFile::decodeName(QByteArray::fromStdString(name)));
+  if (QFileInfo(file).exists() && !QFileInfo(file).isFile()) {
+    error = QLatin1String(kNotRegularFile);
+    return std::nullopt;
+  }
+  if (!file.open(QIODevice::ReadOnly)) {
+    error = file.errorString();
+    return std::nullopt;
+  }
+#endif
+  QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes));
+  if (file.error() != QFileDevice::NoError) {
+    error = file.errorString();
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+// The name as the report shows it: decoded as the platform decodes file
+// names. A name that does not decode back to the same bytes (not valid
+// UTF-8 on Linux) shows U+FFFD for what does not decode, and its exact
+// bytes go in "file_base64".
+void InsertFileName(QJsonObject& report, const std::string& name) {
+  const QByteArray bytes = QByteArray::fromStdString(name);
+  const QString shown = QFile::decodeName(bytes);
+  report.insert(QStringLiteral("file"), shown);
+  if (QFile::encodeName(shown) != bytes)
+    report.insert(QStringLiteral("file_base64"), QString::fromLatin1(bytes.toBase64()));
+}
+
 }  // namespace
+
+BatchFile::BatchFile(const QString& path) : name(QFile::encodeName(path).toStdString()) {}
+
+BatchOptions BatchOptionsFrom(const BatchArguments& arguments) {
+  BatchOptions options;
+  options.answer = arguments.answer;
+  options.resultUnit = arguments.resultUnit;
+  options.temperature = arguments.temperature;
+  options.files.assign(arguments.files.begin(), arguments.files.end());
+  return options;
+}
 
 QString BatchUsage() {
   return QStringLiteral(
-      "Usage: quillfen-batch [--answer yes|no] [--result-unit N] [--temperature N] FILE...\n"
+      "Usage: quillfen-batch [--answer yes|no] [--result-unit N] [--temperature N] [--] FILE...\n"
       "\n"
       "Loads each calculation file as the Open button of a freshly started window\n"
       "does (changing to the file's screen and taking the file's unit system without\n"
@@ -90,62 +167,37 @@ QString BatchUsage() {
       "Output: one line of JSON per file, in the order given:\n"
       "  {\"file\": PATH, \"screen\": TAB INDEX 0-13, \"tab\": TAB CAPTION,\n"
       "   \"units\": \"Metric\"|\"Imperial\",\n"
+      "   \"load_messages\": [MESSAGE, ...],\n"
       "   \"calculations\": [{\"type\": CHOICE CAPTION,\n"
       "                     \"results\": {OBJECT NAME: TEXT, ...},\n"
-      "                     \"messages\": [{\"icon\": \"warning\"|\"information\"|\"question\"|\"error\",\n"
-      "                                   \"text\": TEXT, \"answer\": \"ok\"|\"yes\"|\"no\"}, ...],\n"
+      "                     \"messages\": [MESSAGE, ...],\n"
       "                     \"beeps\": N}, ...]}\n"
-      "\"results\" holds the texts a user would read: the result fields shown and not\n"
-      "empty, the outlet notes and the read-only displays of the entries. Message\n"
-      "texts break lines with \\r. A file that cannot be loaded prints\n"
-      "{\"file\": PATH, \"error\": MESSAGE}; the other files are still run.\n"
+      "where MESSAGE is {\"icon\": \"warning\"|\"information\"|\"question\"|\"error\",\n"
+      "                 \"text\": TEXT, \"answer\": \"ok\"|\"yes\"|\"no\"}.\n"
+      "\"load_messages\" holds what the window says after opening the file (item\n"
+      "lines that could not be read and were skipped); it is empty for a file that\n"
+      "loaded completely. \"results\" holds the texts a user would read: the result\n"
+      "fields shown and not empty, the outlet notes and the read-only displays of\n"
+      "the entries. Message texts break lines with \\r. A file that cannot be\n"
+      "loaded (missing, unreadable, not a regular file, not a calculation file)\n"
+      "prints {\"file\": PATH, \"error\": TEXT}; the other files are still run.\n"
+      "PATH is the name as given, decoded as the system decodes file names; a name\n"
+      "that is not valid there (not UTF-8) shows U+FFFD for the bytes that do not\n"
+      "decode, and the line adds \"file_base64\": the name's exact bytes in base64.\n"
       "\n"
       "  --answer yes|no     answer to every question (default: no)\n"
       "  --result-unit N     index in the screen's result-unit list (default: as at start)\n"
       "  --temperature N     index in the temperature-change list (default: as at start)\n"
       "  --help              this text\n"
+      "  --                  ends the options: every later argument is a file\n"
       "\n"
-      "Exit status: 0 when every file was loaded, 1 when a file could not be\n"
-      "loaded, 2 for a command line that cannot be used.\n"
+      "Exit status: 0 when every file was loaded completely; 1 when a file could\n"
+      "not be loaded or was loaded only in part (an \"error\" or a non-empty\n"
+      "\"load_messages\"); 2 for a command line that cannot be used.\n"
       "\n"
       "Numbers are read and written with the decimal separator of the locale in the\n"
       "environment, as the program does; the US and Canadian English locales start\n"
       "every screen in imperial units.\n");
-}
-
-std::optional<BatchOptions> ParseBatchArguments(const QStringList& arguments, QString& error) {
-  BatchOptions options;
-  const auto number = [&](int& i, std::optional<int>& target) {
-    bool ok = false;
-    if (i + 1 < arguments.size()) target = arguments[++i].toInt(&ok);
-    if (!ok) error = arguments[i] + QStringLiteral(" is not a whole number");
-    return ok;
-  };
-  for (int i = 0; i < arguments.size(); ++i) {
-    const QString& a = arguments[i];
-    if (a == QLatin1String("--answer")) {
-      const QString value = i + 1 < arguments.size() ? arguments[++i] : QString();
-      if (value != QLatin1String("yes") && value != QLatin1String("no")) {
-        error = QStringLiteral("--answer takes yes or no");
-        return std::nullopt;
-      }
-      options.answer = value == QLatin1String("yes") ? Answer::Yes : Answer::No;
-    } else if (a == QLatin1String("--result-unit")) {
-      if (!number(i, options.resultUnit)) return std::nullopt;
-    } else if (a == QLatin1String("--temperature")) {
-      if (!number(i, options.temperature)) return std::nullopt;
-    } else if (a.startsWith(QLatin1String("--"))) {
-      error = "unknown option " + a;
-      return std::nullopt;
-    } else {
-      options.files.push_back(a);
-    }
-  }
-  if (options.files.empty()) {
-    error = QStringLiteral("no file given");
-    return std::nullopt;
-  }
-  return options;
 }
 
 StartSettings BatchStartSettings(const QLocale& locale, const QString& programFolder) {
@@ -159,10 +211,11 @@ StartSettings BatchStartSettings(const QLocale& locale, const QString& programFo
   return settings;
 }
 
-QJsonObject RunBatchFile(const QString& path, const BatchOptions& options, const StartSettings& settings,
+QJsonObject RunBatchFile(const BatchFile& file, const BatchOptions& options, const StartSettings& settings,
                          bool& failed) {
   QJsonObject report;
-  report.insert(QStringLiteral("file"), path);
+  InsertFileName(report, file.name);
+  const QString path = report[QStringLiteral("file")].toString();
   const auto fail = [&](const QString& error) {
     failed = true;
     report.insert(QStringLiteral("error"), error);
@@ -170,21 +223,29 @@ QJsonObject RunBatchFile(const QString& path, const BatchOptions& options, const
   };
   // A fresh window shows the first screen.
   std::string error;
-  const std::optional<int> screen = ScreenOfFile(QFileInfo(path).fileName().toStdString(), 0, error);
+  const size_t slash = file.name.rfind('/');
+  const std::string fileName = slash == std::string::npos ? file.name : file.name.substr(slash + 1);
+  const std::optional<int> screen = ScreenOfFile(fileName, 0, error);
   if (!screen) return fail(Qt(error));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
-    return fail("The file could not be opened:\r" + path + "\r" + file.errorString());
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes));
+  QString readError;
+  const std::optional<QByteArray> bytes = ReadRegularFile(file.name, readError);
+  if (!bytes) return fail("The file could not be opened:\r" + path + "\r" + readError);
   const CalculationFileContents contents =
-      ParseCalculationFile(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+      ParseCalculationFile(std::string_view(bytes->constData(), static_cast<size_t>(bytes->size())));
   if (!contents.valid) return fail(Qt(contents.error));
 
-  ScreenSnapshot snapshot = SnapshotFromFile(*screen, contents, settings);
+  FileLoad load = LoadFromFile(*screen, contents, settings);
+  ScreenSnapshot& snapshot = load.snapshot;
   SelectLists(snapshot, options, settings);
+  // A file loaded only in part is counted as a failure: its results are not
+  // those of the file as written.
+  QJsonArray loadMessages;
+  for (const Message& m : load.messages) loadMessages.append(MessageReport(m, Answer::Ok));
+  if (!load.messages.empty()) failed = true;
   report.insert(QStringLiteral("screen"), *screen);
   report.insert(QStringLiteral("tab"), QLatin1String(screens::ScreenOf(*screen)->caption));
   report.insert(QStringLiteral("units"), snapshot.imperial() ? QStringLiteral("Imperial") : QStringLiteral("Metric"));
+  report.insert(QStringLiteral("load_messages"), loadMessages);
   QJsonArray calculations;
   for (const BatchCalculation& c : RunChoices(std::move(snapshot), options.answer))
     calculations.append(CalculationReport(c));
@@ -194,8 +255,8 @@ QJsonObject RunBatchFile(const QString& path, const BatchOptions& options, const
 
 int RunBatch(const BatchOptions& options, const StartSettings& settings, std::ostream& out) {
   bool failed = false;
-  for (const QString& path : options.files) {
-    out << QJsonDocument(RunBatchFile(path, options, settings, failed)).toJson(QJsonDocument::Compact).toStdString()
+  for (const BatchFile& file : options.files) {
+    out << QJsonDocument(RunBatchFile(file, options, settings, failed)).toJson(QJsonDocument::Compact).toStdString()
         << '\n';
   }
   out.flush();

@@ -15,32 +15,42 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/batch_arguments.h"
 #include "app/file_snapshot.h"
 #include "app/outcome.h"
 
 namespace quillfen {
 
+// A file to run, named by the bytes the file system knows it by: a name
+// that is not valid in the file-name encoding still opens.
+struct BatchFile {
+  BatchFile(std::string nativeName) : name(std::move(nativeName)) {}
+  BatchFile(const QString& path);  // encoded as the platform encodes file names
+  std::string name;
+};
+
 struct BatchOptions {
   Answer answer = Answer::No;          // to every question
   std::optional<int> resultUnit;       // index of the screen's result-unit list
   std::optional<int> temperature;      // index of TemperatureComboBox
-  std::vector<QString> files;
+  std::vector<BatchFile> files;
 };
 
-// Reads the command line; nothing (and `error` set) when it is not usable.
-std::optional<BatchOptions> ParseBatchArguments(const QStringList& arguments, QString& error);
+BatchOptions BatchOptionsFrom(const BatchArguments& arguments);
 QString BatchUsage();
 
 // The start-up settings a window would take from `locale`, with the
 // roughness list read from `programFolder`.
 StartSettings BatchStartSettings(const QLocale& locale, const QString& programFolder);
 
-// The report of one file: {"file", "screen", "tab", "units", "calculations"}
-// or {"file", "error"}; `failed` is set when the file could not be loaded.
-QJsonObject RunBatchFile(const QString& path, const BatchOptions& options, const StartSettings& settings,
+// The report of one file: {"file", "screen", "tab", "units", "load_messages",
+// "calculations"} or {"file", "error"}; `failed` is set when the file could
+// not be loaded or lines of it were skipped.
+QJsonObject RunBatchFile(const BatchFile& file, const BatchOptions& options, const StartSettings& settings,
                          bool& failed);
 
-// Runs every file; returns the exit status (1 when a file could not be loaded).
+// Runs every file; returns the exit status (1 when a file could not be
+// loaded or was loaded only in part).
 int RunBatch(const BatchOptions& options, const StartSettings& settings, std::ostream& out);
 
 }  // namespace quillfen

@@ -157,9 +157,14 @@ std::optional<int> ScreenOfFile(std::string_view fileName, int current, std::str
 
 ScreenSnapshot SnapshotFromFile(int screen, const CalculationFileContents& contents,
                                 const StartSettings& settings) {
-  ScreenSnapshot s = StartSnapshot(screen, settings);
+  return LoadFromFile(screen, contents, settings).snapshot;
+}
+
+FileLoad LoadFromFile(int screen, const CalculationFileContents& contents, const StartSettings& settings) {
+  FileLoad load{StartSnapshot(screen, settings), {}};
+  ScreenSnapshot& s = load.snapshot;
   const screens::PanelSpec* panel = s.panel();
-  if (!panel) return s;
+  if (!panel) return load;
   const char sep = settings.decimalSeparator;
 
   if (contents.imperial != s.imperial()) {
@@ -176,7 +181,9 @@ ScreenSnapshot SnapshotFromFile(int screen, const CalculationFileContents& conte
   const LoadPlan plan = PlanLoad(contents.slots);
   for (const LoadItem& item : plan.items)
     if (OnPanel(*panel, item.field)) ApplyItem(s, *panel, item, settings);
-  return s;
+  if (!plan.skippedLines.empty())
+    load.messages.push_back({MessageIcon::Information, MessageButtons::Ok, SkippedLinesMessage(plan.skippedLines)});
+  return load;
 }
 
 const char* ChoiceCaption(screens::PanelKind kind, CalculationType type) {

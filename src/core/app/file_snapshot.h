@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/questions.h"
 #include "app/screen_snapshot.h"
 #include "documents/calculation_file.h"
 
@@ -35,6 +36,14 @@ std::optional<int> ScreenOfFile(std::string_view fileName, int current, std::str
 // panels are left out, list indexes out of range change nothing).
 ScreenSnapshot SnapshotFromFile(int screen, const CalculationFileContents& contents,
                                 const StartSettings& settings);
+
+// The same snapshot with what the window tells the user after the load: the
+// notice of item lines that could not be read and were skipped.
+struct FileLoad {
+  ScreenSnapshot snapshot;
+  std::vector<Message> messages;
+};
+FileLoad LoadFromFile(int screen, const CalculationFileContents& contents, const StartSettings& settings);
 
 // The caption of a calculation-type choice of a panel family ("Water flow rate").
 const char* ChoiceCaption(screens::PanelKind kind, CalculationType type);

@@ -105,6 +105,13 @@ bool CalculationFiles::Load(const QString& path, bool switchWithoutAsking) {
       return false;
     tabs_.setCurrentIndex(screen);
   }
+  // Only a regular file: opening a named pipe would block the window until
+  // something writes to it, and a device may never end.
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    ShowError(window_, "The file could not be opened:\r" + path + "\rNot a regular file");
+    return false;
+  }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     ShowError(window_, "The file could not be opened:\r" + path + "\r" + file.errorString());

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <fstream>
+
+#include "support/fifo_watch.h"
 
 namespace quillfen {
 namespace {
@@ -19,13 +24,19 @@ struct BatchRun {
   std::vector<QJsonObject> lines;
 };
 
-BatchRun RunBatch(const QStringList& arguments, const QString& platform = QString()) {
+QString BatchProgram() { return QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen-batch"); }
+
+// Runs `program` (quillfen-batch unless given) in `folder` (the test's own
+// unless given).
+BatchRun RunBatch(const QStringList& arguments, const QString& platform = QString(),
+                  const QString& program = BatchProgram(), const QString& folder = QString()) {
   QProcess process;
+  if (!folder.isEmpty()) process.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
   if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   process.setProcessEnvironment(env);
-  process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen-batch"), arguments);
+  process.start(program, arguments);
   BatchRun run;
   if (!process.waitForFinished(30000)) return run;
   run.exitCode = process.exitCode();
@@ -33,6 +44,10 @@ BatchRun RunBatch(const QStringList& arguments, const QString& platform = QStrin
   for (const QByteArray& line : run.output.split('\n'))
     if (!line.isEmpty()) run.lines.push_back(QJsonDocument::fromJson(line).object());
   return run;
+}
+
+void WriteBytes(const std::string& path, const char* bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
 }
 
 TEST(QuillfenBatch, PrintsTheFlowOfASavedPipeFile) {
@@ -189,6 +204,76 @@ TEST(QuillfenBatch, VolumeAndExpansionOfAnImperialTank) {
   const QJsonObject expansion = calculations[2].toObject()[QStringLiteral("results")].toObject();
   EXPECT_EQ(expansion[QStringLiteral("PipeExpansionRightEdit")].toString(), QStringLiteral("0.010800"));
   EXPECT_EQ(expansion[QStringLiteral("Coef_RightEdit")].toString(), QStringLiteral("0.00000500"));
+}
+
+TEST(QuillfenBatch, OnlyRegularFilesAreRunAndThePipeDoesNotStopTheRest) {
+  QTemporaryDir folder;
+  const std::string root = folder.path().toStdString();
+  testing::FifoWatch fifo(root + "/p.Q00");
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("d.Q00")));
+  WriteBytes(root + "/good.Q07", "Quillfen\r\nMetric\r\n7006|5.000\r\n");
+
+  const BatchRun run = RunBatch({folder.filePath(QStringLiteral("p.Q00")), folder.filePath(QStringLiteral("d.Q00")),
+                                 folder.filePath(QStringLiteral("good.Q07"))});
+  EXPECT_FALSE(fifo.openedForReading()) << "a named pipe blocks whoever opens it until a writer comes";
+  EXPECT_EQ(run.exitCode, 1);
+  ASSERT_EQ(run.lines.size(), 3u);
+  for (int i : {0, 1}) {
+    EXPECT_TRUE(run.lines[i][QStringLiteral("error")].toString().endsWith(QStringLiteral("\rNot a regular file")))
+        << run.lines[i][QStringLiteral("error")].toString().toStdString();
+    EXPECT_FALSE(run.lines[i].contains(QStringLiteral("calculations")));
+  }
+  EXPECT_EQ(run.lines[2][QStringLiteral("calculations")].toArray().size(), 3);
+}
+
+TEST(QuillfenBatch, ReportsWhatLoadingSaid) {
+  QTemporaryDir folder;
+  const std::string root = folder.path().toStdString();
+  WriteBytes(root + "/skipped.Q07", "Quillfen\r\nMetric\r\n7006|5.000\r\nseven|1\r\n");
+  WriteBytes(root + "/clean.Q07", "Quillfen\r\nMetric\r\n7006|5.000\r\n");
+
+  const BatchRun run = RunBatch({folder.filePath(QStringLiteral("skipped.Q07"))});
+  EXPECT_EQ(run.exitCode, 1) << "a file loaded only in part";
+  ASSERT_EQ(run.lines.size(), 1u);
+  const QJsonArray said = run.lines[0][QStringLiteral("load_messages")].toArray();
+  ASSERT_EQ(said.size(), 1);
+  EXPECT_EQ(said[0].toObject()[QStringLiteral("icon")].toString(), QStringLiteral("information"));
+  EXPECT_EQ(said[0].toObject()[QStringLiteral("text")].toString(),
+            QStringLiteral("Line 4 of this file could not be read and was skipped.\rThe rest of the file has been loaded."));
+  EXPECT_EQ(run.lines[0][QStringLiteral("calculations")].toArray().size(), 3) << "the rest still runs";
+
+  const BatchRun clean = RunBatch({folder.filePath(QStringLiteral("clean.Q07"))});
+  EXPECT_EQ(clean.exitCode, 0);
+  ASSERT_EQ(clean.lines.size(), 1u);
+  EXPECT_TRUE(clean.lines[0][QStringLiteral("load_messages")].isArray());
+  EXPECT_TRUE(clean.lines[0][QStringLiteral("load_messages")].toArray().isEmpty());
+
+  const BatchRun help = RunBatch({QStringLiteral("--help")});
+  EXPECT_TRUE(help.output.contains("\"load_messages\""));
+  EXPECT_TRUE(help.output.contains("file_base64"));
+}
+
+TEST(QuillfenBatch, NamesThatAreNotUtf8AndNamesAfterTheEndOfOptions) {
+  QTemporaryDir folder;
+  const std::string root = folder.path().toStdString();
+  WriteBytes(root + "/caf\xE9.Q07", "Quillfen\r\nMetric\r\n7006|5.000\r\n");
+  WriteBytes(root + "/--tank.Q07", "Quillfen\r\nImperial\r\n");
+
+  // QProcess passes its arguments as text; the shell makes the byte.
+  const char* script = R"sh(exec "$0" "$(printf 'caf\351.Q07')" -- --tank.Q07)sh";
+  const BatchRun run = RunBatch({QStringLiteral("-c"), QString::fromLatin1(script), BatchProgram()},
+                                QString(), QStringLiteral("/bin/sh"), folder.path());
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+  ASSERT_EQ(run.lines.size(), 2u) << run.output.toStdString();
+  EXPECT_EQ(QString::fromUtf8(run.output).toUtf8(), run.output) << "the output is valid UTF-8";
+  EXPECT_EQ(run.lines[0][QStringLiteral("tab")].toString(), QStringLiteral("Rect. tank"));
+  EXPECT_EQ(run.lines[0][QStringLiteral("file")].toString(), QStringLiteral("caf") + QChar(0xFFFD) + QStringLiteral(".Q07"));
+  EXPECT_EQ(QByteArray::fromBase64(run.lines[0][QStringLiteral("file_base64")].toString().toLatin1()),
+            QByteArray("caf\xE9.Q07"));
+  EXPECT_EQ(run.lines[1][QStringLiteral("file")].toString(), QStringLiteral("--tank.Q07"));
+  EXPECT_EQ(run.lines[1][QStringLiteral("units")].toString(), QStringLiteral("Imperial"));
+  EXPECT_FALSE(run.lines[1].contains(QStringLiteral("file_base64")));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/screen_tables.h"
 #include "app/two_row_tab_bar.h"
 #include "entry/locale_settings.h"
+#include "support/fifo_watch.h"
 #include "support/scripted_ui_services.h"
 
 namespace quillfen {
@@ -246,6 +247,25 @@ TEST_F(CalculationFilesTest, DialogsStartAtHomeWithoutADocumentsFolder) {
   services.files.push_back(QString());
   window.files().SaveFileBitBtn1Click();
   EXPECT_EQ(services.fileDialogFolders, std::vector<QString>{home.path()});
+}
+
+TEST_F(CalculationFilesTest, OpensOnlyRegularFiles) {
+  window.findChild<QLineEdit*>(QStringLiteral("IDmm_RightEdit1"))->setText(QStringLiteral("150.000"));
+  const QString pipe = Path(QStringLiteral("pipe.Q00"));
+  testing::FifoWatch fifo(pipe.toStdString());
+  ASSERT_TRUE(fifo.made());
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.Q00")));
+
+  for (const QString& name : {QStringLiteral("pipe.Q00"), QStringLiteral("folder.Q00")}) {
+    services.messages.clear();
+    Open(name);
+    ASSERT_EQ(services.messages.size(), 1u) << name.toStdString();
+    EXPECT_EQ(services.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(services.messages[0].text, "The file could not be opened:\r" + Path(name) + "\rNot a regular file");
+  }
+  EXPECT_FALSE(fifo.openedForReading()) << "a named pipe blocks whoever opens it until a writer comes";
+  EXPECT_EQ(Text("IDmm_RightEdit1"), QStringLiteral("150.000"));
+  EXPECT_TRUE(window.filenameLabel()->text().isEmpty());
 }
 
 }  // namespace

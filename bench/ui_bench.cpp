@@ -7,6 +7,7 @@
 
 #include "app/main_form.h"
 #include "app/two_row_tab_bar.h"
+#include "drawing/diagram_painter.h"
 
 namespace quillfen {
 namespace {
@@ -32,6 +33,21 @@ void BM_TabSwitch(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TabSwitch)->Unit(benchmark::kMicrosecond);
+
+// A diagram redrawn as a layout or a choice changes it (the pictures are
+// already made): argument 0 the pipe in flow mode, 1 the circular tank
+// emptying through its tube, 2 the triangular weir with its notes; the
+// second argument is the device pixel ratio.
+void BM_RenderDiagram(benchmark::State& state) {
+  const drawing::DiagramRequest requests[] = {{drawing::DiagramKind::PipePartFull, 2},
+                                              {drawing::DiagramKind::CircularTank, 3, true},
+                                              {drawing::DiagramKind::WeirTriangular, 0}};
+  const drawing::Diagram diagram = drawing::Describe(requests[state.range(0)]);
+  const qreal ratio = qreal(state.range(1));
+  drawing::RenderDiagram(diagram, Qt::white, ratio);
+  for (auto _ : state) benchmark::DoNotOptimize(drawing::RenderDiagram(diagram, Qt::white, ratio));
+}
+BENCHMARK(BM_RenderDiagram)->ArgsProduct({{0, 1, 2}, {1, 2}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillfen

@@ -4,7 +4,10 @@ set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Objects compiled in one work tree serve the others (when ccache is installed).
 export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
-PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# desktop-file-utils and appstream: the install test validates the menu entry
+# and the AppStream metadata with them.
+PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
+          desktop-file-utils appstream)
 # The fuzz step of scripts/test: clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 

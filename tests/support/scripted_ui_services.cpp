@@ -34,7 +34,8 @@ int ScriptedUiServices::RunDialog(QDialog& dialog) {
   return handler(dialog);
 }
 
-QString ScriptedUiServices::ChooseOpenFile(QWidget*, const QString&, const QString&) {
+QString ScriptedUiServices::ChooseOpenFile(QWidget*, const QString& folder, const QString&) {
+  fileDialogFolders.push_back(folder);
   if (files.empty()) {
     ADD_FAILURE() << "unexpected file-open dialog";
     return {};

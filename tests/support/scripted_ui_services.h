@@ -50,6 +50,8 @@ class ScriptedUiServices final : public UiServices {
   std::deque<std::function<int(QDialog&)>> dialogHandlers;
   // Paths the file dialogs return, in order; empty text = cancelled.
   std::deque<QString> files;
+  // The folder each file dialog was asked to start in, in order.
+  std::vector<QString> fileDialogFolders;
 };
 
 }  // namespace quillfen::testing

@@ -1,9 +1,12 @@
 #include "app/app_windows.h"
 
 #include <QDialog>
+#include <QFileInfo>
+#include <QStringList>
 
 #include "app/main_form.h"
 #include "app/reference_hand_over.h"
+#include "documents/calculation_files_ui.h"
 #include "refdata/fluid_density_form.h"
 #include "refdata/internal_diameter_form.h"
 #include "refdata/pipe_density_form.h"
@@ -28,5 +31,13 @@ AppWindows::AppWindows() : main_(std::make_unique<TQuillfenMainForm>()) {
 }
 
 AppWindows::~AppWindows() = default;
+
+QString FileFromCommandLine(const QStringList& arguments) {
+  return arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString();
+}
+
+void OpenFileOnItsScreen(TQuillfenMainForm& window, const QString& path) {
+  if (!path.isEmpty()) window.files().Load(path, true);
+}
 
 }  // namespace quillfen

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include <QString>
+#include <QStringList>
+
 class QDialog;
 
 namespace quillfen {
@@ -28,5 +31,13 @@ class AppWindows {
   TPipeVolumeInternalDiameterForm* diameters_ = nullptr;
   TPipeVolumePipeDensityForm* materials_ = nullptr;
 };
+
+// The calculation file a start was given (the one the user double-clicked):
+// the first argument after the program's name, or empty.
+QString FileFromCommandLine(const QStringList& arguments);
+
+// Opens a calculation file on its own screen, without the question about
+// changing screens: the user chose that file.
+void OpenFileOnItsScreen(TQuillfenMainForm& window, const QString& path);
 
 }  // namespace quillfen

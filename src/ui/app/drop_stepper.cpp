@@ -1,5 +1,6 @@
 #include "app/drop_stepper.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,8 +20,10 @@ DropStepper::DropStepper(ScreenController& screens, SharedResultPanels& results,
   for (ScreenPanel* panel : screens_.panels()) {
     auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
     if (!channel) continue;
-    connect(channel->increaseButton(), &QPushButton::pressed, this, [this] { Press(true); });
-    connect(channel->reduceButton(), &QPushButton::pressed, this, [this] { Press(false); });
+    QPushButton* increase = channel->increaseButton();
+    QPushButton* reduce = channel->reduceButton();
+    connect(increase, &QPushButton::pressed, this, [this, increase] { Press(increase, true); });
+    connect(reduce, &QPushButton::pressed, this, [this, reduce] { Press(reduce, false); });
     connect(channel->increaseButton(), &QPushButton::released, this, &DropStepper::Release);
     connect(channel->reduceButton(), &QPushButton::released, this, &DropStepper::Release);
   }
@@ -28,12 +31,33 @@ DropStepper::DropStepper(ScreenController& screens, SharedResultPanels& results,
 
 // A press changes nothing at once: the first step comes when the first
 // interval has run out.
-void DropStepper::Press(bool up) {
+void DropStepper::Press(QPushButton* button, bool up) {
+  Release();
   up_ = up;
+  held_ = button;
+  heldWindow_ = button->window();
+  heldWindow_->installEventFilter(this);
   timer_.start(kFirstStepInterval);
 }
 
-void DropStepper::Release() { timer_.stop(); }
+void DropStepper::Release() {
+  timer_.stop();
+  if (heldWindow_) heldWindow_->removeEventFilter(this);
+  heldWindow_ = nullptr;
+  held_ = nullptr;
+}
+
+// A step may end in a message (a flow beyond the section's capacity). Once
+// a modal window has the mouse, the button is no longer held and its
+// release never arrives, so the stepping ends here; otherwise every answer
+// would be followed by the next step's question.
+bool DropStepper::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == heldWindow_ && event->type() == QEvent::WindowBlocked) {
+    if (held_) held_->setDown(false);
+    Release();
+  }
+  return QObject::eventFilter(watched, event);
+}
 
 void DropStepper::PipeAngle_Timer1Timer() {
   const int interval = timer_.interval();

@@ -4,8 +4,11 @@
 // is held, and the visible flow or depth is recomputed after every step.
 
 #include <QObject>
+#include <QPointer>
 
+class QPushButton;
 class QTimer;
+class QWidget;
 
 namespace quillfen {
 
@@ -22,14 +25,21 @@ class DropStepper : public QObject {
   // One tick (PipeAngle_Timer1Timer).
   void PipeAngle_Timer1Timer();
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  void Press(bool up);
+  void Press(QPushButton* button, bool up);
   void Release();
 
   ScreenController& screens_;
   SharedResultPanels& results_;
   QTimer& timer_;
   bool up_ = true;
+  // The button being held and the window it sits in, watched meanwhile
+  // for a modal window that takes the mouse away.
+  QPointer<QPushButton> held_;
+  QPointer<QWidget> heldWindow_;
 };
 
 }  // namespace quillfen

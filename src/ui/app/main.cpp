@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "app/widgets.h"
 
+#include "app/app_icon.h"
 #include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/single_instance.h"
@@ -11,13 +13,22 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillfen"));
   QApplication::setFont(quillfen::AppFont());
+  QApplication::setWindowIcon(quillfen::AppIcon());
+  // Ties the windows to the installed menu entry.
+  QGuiApplication::setDesktopFileName(QStringLiteral("example.quillfen.Quillfen"));
+  // A file given while a copy runs opens in that copy.
+  const QString file = quillfen::FileFromCommandLine(QApplication::arguments());
   quillfen::SingleInstance instance(QStringLiteral("Quillfen1782497148248076"));
-  if (instance.RestoreIfRunning()) return 0;
+  if (instance.RestoreIfRunning(file)) return 0;
 
   quillfen::LoadProgramReferenceTables();
   quillfen::AppWindows windows;
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);
+  QObject::connect(&instance, &quillfen::SingleInstance::openRequested, &windows.main(),
+                   [&windows](const QString& path) { quillfen::OpenFileOnItsScreen(windows.main(), path); });
   windows.main().show();
+  // The file opens once the window is up.
+  QTimer::singleShot(0, &windows.main(), [&windows, file] { quillfen::OpenFileOnItsScreen(windows.main(), file); });
   return QApplication::exec();
 }

@@ -9,7 +9,9 @@
 namespace quillfen {
 
 namespace {
-const QByteArray kRaise = "raise\n";
+// One request per line: "raise", or "open " and the path in base 64.
+const QByteArray kRaise = "raise";
+const QByteArray kOpen = "open ";
 }
 
 SingleInstance::SingleInstance(const QString& name, const QString& folder, QObject* parent)
@@ -28,7 +30,21 @@ SingleInstance::SingleInstance(const QString& name, const QString& folder, QObje
 
 SingleInstance::~SingleInstance() = default;
 
-bool SingleInstance::RestoreIfRunning() {
+void SingleInstance::Serve() {
+  while (QLocalSocket* client = server_->nextPendingConnection()) {
+    connect(client, &QLocalSocket::readyRead, this, [this, client] {
+      while (client->canReadLine()) {
+        const QByteArray line = client->readLine().trimmed();
+        if (line == kRaise) Q_EMIT activationRequested();
+        if (line.startsWith(kOpen))
+          Q_EMIT openRequested(QString::fromUtf8(QByteArray::fromBase64(line.mid(kOpen.size()))));
+      }
+    });
+    connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
+  }
+}
+
+bool SingleInstance::RestoreIfRunning(const QString& fileToOpen) {
   lock_ = std::make_unique<QLockFile>(path_ + QStringLiteral(".lock"));
   // Never stale by age: a lock is stale only when its process is gone.
   lock_->setStaleLockTime(0);
@@ -37,14 +53,7 @@ bool SingleInstance::RestoreIfRunning() {
     QLocalServer::removeServer(socket);  // left behind by a copy that crashed
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-      while (QLocalSocket* client = server_->nextPendingConnection()) {
-        connect(client, &QLocalSocket::readyRead, this, [this, client] {
-          if (client->readAll().contains(kRaise)) Q_EMIT activationRequested();
-        });
-        connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-      }
-    });
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::Serve);
     server_->listen(socket);
     return false;
   }
@@ -56,7 +65,8 @@ bool SingleInstance::RestoreIfRunning() {
   QLocalSocket socket;
   socket.connectToServer(path_ + QStringLiteral(".socket"));
   if (socket.waitForConnected(2000)) {
-    socket.write(kRaise);
+    if (!fileToOpen.isEmpty()) socket.write(kOpen + fileToOpen.toUtf8().toBase64() + '\n');
+    socket.write(kRaise + '\n');
     socket.waitForBytesWritten(2000);
     socket.disconnectFromServer();
   }

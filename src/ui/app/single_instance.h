@@ -23,17 +23,23 @@ class SingleInstance : public QObject {
                           QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  // True when another copy runs; it has then been asked to come to the front.
-  bool RestoreIfRunning();
+  // True when another copy runs; it has then been asked to come to the
+  // front, and to open `fileToOpen` when one is given.
+  bool RestoreIfRunning(const QString& fileToOpen = QString());
 
  Q_SIGNALS:
   // A later start asked this copy to restore, raise and activate its window.
   void activationRequested();
+  // A later start was given this file to open (a double-click on a
+  // calculation file while the program runs).
+  void openRequested(const QString& path);
 
  private:
   QString path_;
   std::unique_ptr<QLockFile> lock_;
   QLocalServer* server_ = nullptr;
+
+  void Serve();
 };
 
 }  // namespace quillfen

@@ -5,10 +5,15 @@
 #include <QPainter>
 #include <QShortcut>
 
+#include <numeric>
+
 namespace quillfen {
 
 namespace {
 constexpr int kRowHeight = 20;
+// Room on both sides of a caption together, clear of the border and the
+// focus frame.
+constexpr int kCaptionPadding = 16;
 }
 
 TwoRowTabBar::TwoRowTabBar(const QStringList& captions, QWidget* parent)
@@ -40,21 +45,38 @@ void TwoRowTabBar::resizeEvent(QResizeEvent* event) {
   layoutTabs();
 }
 
-// The first row takes the first half of the tabs; each row shares the full
-// width in proportion to the captions' widths.
+void TwoRowTabBar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) layoutTabs();
+}
+
+// Each tab needs its caption's width plus the padding; the tabs are split
+// between the rows where the wider row is narrowest, and each row shares
+// the rest of the width in proportion to what its tabs need. Any tab may be
+// the selected one, whose caption is bold, so every caption is measured bold.
 void TwoRowTabBar::layoutTabs() {
   rects_.assign(captions_.size(), QRect());
-  const int firstRow = (count() + 1) / 2;
-  const QFontMetrics metrics(font());
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  std::vector<int> needed;
+  for (const QString& caption : captions_) needed.push_back(metrics.horizontalAdvance(caption) + kCaptionPadding);
+  const auto rowWidth = [&](int begin, int end) {
+    return std::accumulate(needed.begin() + begin, needed.begin() + end, 0);
+  };
+  int firstRow = (count() + 1) / 2;
+  for (int split = 1; split < count(); ++split) {
+    if (std::max(rowWidth(0, split), rowWidth(split, count())) <
+        std::max(rowWidth(0, firstRow), rowWidth(firstRow, count())))
+      firstRow = split;
+  }
   for (int row = 0; row < 2; ++row) {
     const int begin = row == 0 ? 0 : firstRow;
     const int end = row == 0 ? firstRow : count();
-    int natural = 0;
-    for (int i = begin; i < end; ++i) natural += metrics.horizontalAdvance(captions_[i]) + 16;
+    const int natural = std::max(rowWidth(begin, end), 1);
     int x = 0;
     for (int i = begin; i < end; ++i) {
-      const int w = i == end - 1 ? width() - x
-                                 : (metrics.horizontalAdvance(captions_[i]) + 16) * width() / std::max(natural, 1);
+      const int w = i == end - 1 ? width() - x : needed[i] * width() / natural;
       rects_[i] = QRect(x, row * kRowHeight, w, kRowHeight);
       x += w;
     }

@@ -2,11 +2,13 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
@@ -43,7 +45,7 @@ CalculationFiles::CalculationFiles(QWidget* window, ScreenController& screens, U
 void CalculationFiles::SaveFileBitBtn1Click() {
   const int screen = screens_.CurrentScreenIndex();
   if (!ScreenHasFiles(screen)) return;
-  const QString path = Services().ChooseSaveFile(window_, QString(), ToQt(FileFilter(screen)));
+  const QString path = Services().ChooseSaveFile(window_, StartFolder(), ToQt(FileFilter(screen)));
   if (path.isEmpty()) return;
   // A name typed without an extension gets the screen's own.
   Save(QFileInfo(path).suffix().isEmpty() ? path + "." + ToQt(DefaultExtension(screen)) : path);
@@ -72,13 +74,21 @@ bool CalculationFiles::Save(const QString& path) {
     return false;
   }
   filenameLabel_.setText(path);
+  lastFolder_ = QFileInfo(path).absolutePath();
   return true;
+}
+
+// Never the program's own folder: an installed program cannot write there.
+QString CalculationFiles::StartFolder() const {
+  if (!lastFolder_.isEmpty() && QDir(lastFolder_).exists()) return lastFolder_;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
 }
 
 void CalculationFiles::LoadFileBitBtn1Click() {
   const int screen = screens_.CurrentScreenIndex();
   if (!ScreenHasFiles(screen)) return;
-  const QString path = Services().ChooseOpenFile(window_, QString(), ToQt(FileFilter(screen)));
+  const QString path = Services().ChooseOpenFile(window_, StartFolder(), ToQt(FileFilter(screen)));
   if (!path.isEmpty()) Load(path, false);
 }
 
@@ -107,6 +117,7 @@ bool CalculationFiles::Load(const QString& path, bool switchWithoutAsking) {
     return false;
   }
   filenameLabel_.setText(path);
+  lastFolder_ = QFileInfo(path).absolutePath();
   // The file's unit system is taken as it is: no question, no conversion.
   {
     const auto loading = screens_.LoadingFile();

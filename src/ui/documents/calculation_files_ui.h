@@ -32,6 +32,10 @@ class CalculationFiles : public QObject {
   // unless `switchWithoutAsking`; false when nothing was loaded.
   bool Load(const QString& path, bool switchWithoutAsking);
 
+  // Where the Open and Save dialogs start: the folder of the file last
+  // opened or saved in this run, otherwise the user's documents folder.
+  QString StartFolder() const;
+
  private:
   void ApplyItems(const std::vector<std::string>& slots);
 
@@ -40,6 +44,7 @@ class CalculationFiles : public QObject {
   UnitSystems& units_;
   TwoRowTabBar& tabs_;
   QLabel& filenameLabel_;
+  QString lastFolder_;
 };
 
 }  // namespace quillfen

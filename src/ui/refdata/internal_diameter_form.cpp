@@ -92,6 +92,7 @@ void TPipeVolumeInternalDiameterForm::Connect() {
   connect(list_, &TTabListBox::rowClicked, this, [this] { TabListBox1Click(true); });
   connect(list_, &TTabListBox::rowDoubleClicked, this,
           &TPipeVolumeInternalDiameterForm::TabListBox1DblClick);
+  UseRowOnEnter(*list_, [this] { TabListBox1DblClick(); });
   connect(typeCombo_, &QComboBox::activated, this,
           [this] { PipeTypeComboBox1Click(Origin::User); });
   connect(nominalCombo_, &QComboBox::activated, this,
@@ -131,6 +132,9 @@ void TPipeVolumeInternalDiameterForm::FormShow() {
     }
     if (nominalCombo_->count() > 0) nominalCombo_->setCurrentIndex(0);
   }
+  // Focus on the list, so that Enter uses its row; the control that had it
+  // last time may since have been disabled (the remove button).
+  list_->setFocus(Qt::OtherFocusReason);
   listFilled_ = true;
   useData_ = false;
 }

@@ -20,12 +20,18 @@ bool CanCreateFilesIn(const QString& folder) {
   return probe.open();
 }
 
+// The folder an install puts the program in belongs to the package manager:
+// never written, even by a user who could (root).
+bool IsInstalledFolder(const QString& folder) {
+  return QDir::cleanPath(folder).endsWith(QStringLiteral("/" QUILLFEN_INSTALL_APPDIR));
+}
+
 }  // namespace
 
 QString ProgramFolder() { return QCoreApplication::applicationDirPath(); }
 
 QString UserFilesFolder(const QString& programFolder) {
-  if (CanCreateFilesIn(programFolder)) return programFolder;
+  if (!IsInstalledFolder(programFolder) && CanCreateFilesIn(programFolder)) return programFolder;
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   QDir().mkpath(folder);
   return folder;

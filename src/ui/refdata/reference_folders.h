@@ -10,8 +10,9 @@ namespace quillfen {
 // The folder of the running program.
 QString ProgramFolder();
 
-// `programFolder` when a file can be created there; otherwise the per-user
-// application data folder, created when missing.
+// `programFolder` when a file can be created there and it is not the
+// folder of an installed copy; otherwise the per-user application data
+// folder, created when missing.
 QString UserFilesFolder(const QString& programFolder);
 
 // Loads the three reference tables from their files; called once at

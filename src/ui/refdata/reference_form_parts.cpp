@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +118,35 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
   // Enter in a text field presses nothing.
   button->setAutoDefault(false);
   return button;
+}
+
+namespace {
+
+class EnterKeyFilter : public QObject {
+ public:
+  EnterKeyFilter(QObject* parent, std::function<void()> onEnter)
+      : QObject(parent), onEnter_(std::move(onEnter)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        onEnter_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> onEnter_;
+};
+
+}  // namespace
+
+void UseRowOnEnter(TTabListBox& list, std::function<void()> use) {
+  list.installEventFilter(new EnterKeyFilter(&list, std::move(use)));
 }
 
 TTabListBox* AddList(QWidget* parent, QRect geometry, bool sorted,

@@ -2,6 +2,7 @@
 // Pieces the three reference dialogs share: their look, their widgets, and
 // the way they list a table and report file problems.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ QPushButton* AddButton(QWidget* parent, const char* name, const QString& caption
                        QStyle::StandardPixmap icon);
 TTabListBox* AddList(QWidget* parent, QRect geometry, bool sorted,
                      std::initializer_list<int> tabPositions);
+// Enter on the list runs `use`, as a double click on its row does.
+void UseRowOnEnter(TTabListBox& list, std::function<void()> use);
 
 // The decimal separator the tables are read and written with.
 char Separator();

@@ -24,6 +24,7 @@ void TReferenceListForm::Wire(Controls controls) {
   connect(controls_.list, &TTabListBox::rowClicked, this, &TReferenceListForm::TabListBox1Click);
   connect(controls_.list, &TTabListBox::rowDoubleClicked, this,
           &TReferenceListForm::TabListBox1DblClick);
+  UseRowOnEnter(*controls_.list, [this] { TabListBox1DblClick(); });
   connect(controls_.use, &QPushButton::clicked, this, &TReferenceListForm::UseDataBitBtnClick);
   connect(controls_.add, &QPushButton::clicked, this, &TReferenceListForm::SaveNewEntryBitBtnClick);
   connect(controls_.restoreDefaults, &QPushButton::clicked, this,
@@ -57,6 +58,9 @@ void TReferenceListForm::FormShow() {
     list.SetItemIndex(rememberedRow_);
   }
   TabListBox1Click();
+  // Focus on the list, so that Enter uses its row; the control that had it
+  // last time may since have been disabled (the remove button).
+  list.setFocus(Qt::OtherFocusReason);
   listFilled_ = true;
   useData_ = false;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,6 +124,65 @@ TEST_F(ChannelCalculationsTest, DropStepsWhileAButtonIsHeld) {
   QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
   EXPECT_EQ(Text("Slope_RightEdit1"), QStringLiteral("0.0000"));
   QTest::mouseRelease(Find<QPushButton>("AngleDown_SpeedButton1"), Qt::LeftButton);
+}
+
+// The desktop's share in a message: while the box is up, a modal window
+// blocks the main window and has the mouse. The box is shown and closed
+// within the call (no event loop runs meanwhile); the script answers.
+class BrieflyModalMessages final : public UiServices {
+ public:
+  explicit BrieflyModalMessages(testing::ScriptedUiServices& script) : script_(script) { SetServices(this); }
+  ~BrieflyModalMessages() override { SetServices(&script_); }
+
+  void Beep() override { script_.Beep(); }
+  Answer ShowMessage(QWidget* parent, MessageIcon icon, const QString& text, MessageButtons buttons) override {
+    QDialog box(parent);
+    box.setModal(true);
+    box.show();
+    const Answer answer = script_.ShowMessage(parent, icon, text, buttons);
+    box.close();
+    return answer;
+  }
+  int RunDialog(QDialog& dialog) override { return script_.RunDialog(dialog); }
+  QString ChooseOpenFile(QWidget* parent, const QString& folder, const QString& filter) override {
+    return script_.ChooseOpenFile(parent, folder, filter);
+  }
+  QString ChooseSaveFile(QWidget* parent, const QString& suggested, const QString& filter) override {
+    return script_.ChooseSaveFile(parent, suggested, filter);
+  }
+  bool OpenDocument(const QString& path) override { return script_.OpenDocument(path); }
+
+ private:
+  testing::ScriptedUiServices& script_;
+};
+
+// At the greatest flow, one "Reduce" step makes the flow too high for the
+// pipe: the question must end the stepping, whatever the answer, or the
+// user is asked again after every answer.
+TEST_F(ChannelCalculationsTest, AMessageDuringSteppingEndsIt) {
+  auto* timer = window.findChild<QTimer*>(QStringLiteral("PipeAngle_Timer1"));
+  auto* reduce = Find<QPushButton>("AngleDown_SpeedButton1");
+  BrieflyModalMessages modal(services);
+  Choose("WaterDepthRadioButton1");
+  services.answers.push_back(Answer::Yes);
+  Find<QPushButton>("MaximumFlowrate_DepthBitBtn")->click();
+  Find<QPushButton>("CalculateWaterDepthBitBtn")->click();
+  ASSERT_FALSE(Text("WaterDepthResultRightEdit").isEmpty());
+
+  for (Answer answer : {Answer::Cancel, Answer::Yes}) {
+    services.messages.clear();
+    services.answers.push_back(answer);
+    QTest::mousePress(reduce, Qt::LeftButton);
+    ASSERT_TRUE(timer->isActive());
+    QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection);
+    ASSERT_EQ(services.messages.size(), 1u);
+    EXPECT_TRUE(services.messages[0].text.startsWith(QLatin1String("The flowrate is too high")));
+    EXPECT_FALSE(timer->isActive()) << "stepping goes on behind the message";
+    EXPECT_FALSE(reduce->isDown());
+    // The mouse comes up elsewhere; the next press steps again.
+    QTest::mouseRelease(reduce, Qt::LeftButton);
+    Find("Slope_RightEdit1")->setText(QStringLiteral("0.5000"));
+  }
 }
 
 TEST_F(ChannelCalculationsTest, ManningCalculatorComputesAndSwitchesUnits) {

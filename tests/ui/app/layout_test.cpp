@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +95,26 @@ TEST(ScreenLayouts, ImperialCaptionsFitToo) {
   LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedStates));
   CheckEveryLayout();
   LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom));
+}
+
+// The selected tab's caption is drawn bold, wider than the plain one. Each
+// caption must fit its tab in both faces with a few pixels to spare on
+// either side, clear of the tab's border and its focus frame.
+TEST(ScreenLayouts, EveryTabCaptionFitsAlsoWhenSelected) {
+  testing::ScriptedUiServices services;
+  services.everyOtherAnswer = Answer::No;
+  TQuillfenMainForm window;
+  window.show();
+  TwoRowTabBar& tabs = window.tabs();
+  QFont bold = tabs.font();
+  bold.setBold(true);
+  for (int i = 0; i < tabs.count(); ++i) {
+    tabs.setCurrentIndex(i);
+    const int room = tabs.tabRect(i).width() - 2 * 4;
+    EXPECT_LE(QFontMetrics(tabs.font()).horizontalAdvance(tabs.tabText(i)), room) << tabs.tabText(i).toStdString();
+    EXPECT_LE(QFontMetrics(bold).horizontalAdvance(tabs.tabText(i)), room)
+        << tabs.tabText(i).toStdString() << " (selected)";
+  }
 }
 
 }  // namespace

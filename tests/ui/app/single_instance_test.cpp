@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -41,6 +42,25 @@ TEST(SingleInstance, ASecondStartEndsAtOnceAndRaisesTheFirst) {
   EXPECT_EQ(second.exitCode(), 0);
   if (raised.isEmpty()) raised.wait(5000);
   EXPECT_EQ(raised.count(), 1);
+}
+
+// A double-click on a calculation file while the program runs: the new
+// start hands the file to the running copy.
+TEST(SingleInstance, ASecondStartHandsItsFileToTheFirst) {
+  QTemporaryDir folder;
+  SingleInstance first(kName, folder.path());
+  ASSERT_FALSE(first.RestoreIfRunning());
+  QSignalSpy raised(&first, &SingleInstance::activationRequested);
+  QSignalSpy opened(&first, &SingleInstance::openRequested);
+
+  ProgramProcess second(folder.path());
+  second.setWorkingDirectory(folder.path());
+  second.setArguments({QStringLiteral("pipe ä.Q00")});
+  second.start();
+  ASSERT_TRUE(second.waitForFinished(10000)) << "a second copy kept running";
+  QTRY_COMPARE_WITH_TIMEOUT(raised.count(), 1, 5000);
+  ASSERT_EQ(opened.count(), 1);
+  EXPECT_EQ(opened[0][0].toString(), QDir(folder.path()).filePath(QStringLiteral("pipe ä.Q00")));
 }
 
 TEST(SingleInstance, ACopyThatCrashedDoesNotBlockTheNextStart) {

@@ -6,12 +6,15 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
+#include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/screen_controller.h"
 #include "app/screen_tables.h"
@@ -115,6 +118,22 @@ TEST_F(CalculationFilesTest, FileOfAnotherScreenAsksBeforeSwitching) {
             QStringLiteral("The file type does not contain information for this calculation screen.\rDo you wish to change the screen type?"));
 }
 
+// A file the desktop hands over (a double-click) opens on its own screen
+// without the question: the user chose that very file.
+TEST_F(CalculationFilesTest, FileFromTheCommandLineOpensOnItsScreenWithoutAsking) {
+  EXPECT_TRUE(FileFromCommandLine({QStringLiteral("quillfen")}).isEmpty());
+  const QString relative = FileFromCommandLine({QStringLiteral("quillfen"), QStringLiteral("tank.Q07")});
+  EXPECT_TRUE(QFileInfo(relative).isAbsolute());
+  EXPECT_EQ(QFileInfo(relative).fileName(), QStringLiteral("tank.Q07"));
+
+  WriteFile(QStringLiteral("vee.Q06"), "Quillfen\r\nMetric\r\n6005|250.000\r\n");
+  OpenFileOnItsScreen(window, FileFromCommandLine({QStringLiteral("quillfen"), Path(QStringLiteral("vee.Q06"))}));
+  EXPECT_EQ(window.screens().CurrentScreenIndex(), 6);
+  EXPECT_EQ(Text("LengthM_RightEdit7"), QStringLiteral("250.000"));
+  EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("FilenameLabel"))->text(), Path(QStringLiteral("vee.Q06")));
+  EXPECT_TRUE(services.messages.empty());
+}
+
 TEST_F(CalculationFilesTest, UnitSystemOfTheFileIsTakenWithoutConverting) {
   WriteFile(QStringLiteral("a.Qab"), "Quillfen\r\nImperial\r\n5|20.5\r\n");
   Open(QStringLiteral("a.Qab"));  // not a number: the current screen's own
@@ -168,6 +187,65 @@ TEST_F(CalculationFilesTest, ASaveThatFailsLeavesTheOldFileAndSaysSo) {
   QFile old(Path(QStringLiteral("kept.Q00")));
   ASSERT_TRUE(old.open(QIODevice::ReadOnly));
   EXPECT_EQ(old.readAll(), QByteArray("old contents"));
+}
+
+}  // namespace
+}  // namespace quillfen
+
+namespace quillfen {
+namespace {
+
+// Points the home and settings folders at a temporary one while it lives.
+class TemporaryHome {
+ public:
+  TemporaryHome() : home_(qgetenv("HOME")), config_(qgetenv("XDG_CONFIG_HOME")) {
+    qputenv("HOME", dir_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (dir_.path() + "/.config").toUtf8());
+  }
+  ~TemporaryHome() {
+    qputenv("HOME", home_);
+    qputenv("XDG_CONFIG_HOME", config_);
+    if (config_.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+  }
+  QString path() const { return dir_.path(); }
+
+ private:
+  QTemporaryDir dir_;
+  QByteArray home_, config_;
+};
+
+// The dialogs never start in the program's folder, which an installed copy
+// cannot write to: first in the documents folder, then wherever the user
+// last opened or saved a file.
+TEST_F(CalculationFilesTest, DialogsStartInTheFolderOfTheLastFile) {
+  TemporaryHome home;
+  ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+  services.files.push_back(QString());
+  window.files().LoadFileBitBtn1Click();
+  Save(QStringLiteral("first.Q00"));
+  services.files.push_back(QString());
+  window.files().LoadFileBitBtn1Click();
+
+  QTemporaryDir elsewhere;
+  services.files.push_back(elsewhere.filePath(QStringLiteral("second.Q00")));
+  window.files().SaveFileBitBtn1Click();
+  services.files.push_back(elsewhere.filePath(QStringLiteral("second.Q00")));
+  window.files().LoadFileBitBtn1Click();
+  services.files.push_back(QString());
+  window.files().SaveFileBitBtn1Click();
+
+  const QString documents = home.path() + "/Documents";
+  EXPECT_EQ(services.fileDialogFolders,
+            (std::vector<QString>{documents, documents, folder.path(), folder.path(), elsewhere.path(),
+                                  elsewhere.path()}));
+}
+
+// Without a documents folder the home folder serves.
+TEST_F(CalculationFilesTest, DialogsStartAtHomeWithoutADocumentsFolder) {
+  TemporaryHome home;
+  services.files.push_back(QString());
+  window.files().SaveFileBitBtn1Click();
+  EXPECT_EQ(services.fileDialogFolders, std::vector<QString>{home.path()});
 }
 
 }  // namespace

@@ -148,6 +148,21 @@ TEST_F(FluidDensityFormTest, RemovingTheLastRowSelectsTheFirst) {
   EXPECT_FALSE(std::filesystem::exists(BackupFile()));
 }
 
+// As in the pipe-size dialog: after a removal the next opening still
+// focuses the list, and Enter uses its row.
+TEST_F(FluidDensityFormTest, EveryOpeningFocusesTheListSoEnterUsesTheRow) {
+  Open(form, [&] {
+    ClickRow(form, 4);
+    Click(form, "RemoveUserEntryBitBtn");
+  });
+  const bool used = Open(form, [&] {
+    EXPECT_EQ(QApplication::focusWidget(), &List(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(used);
+  EXPECT_EQ(Text(form, "FluidNameEdit"), "Benzene");
+}
+
 TEST_F(FluidDensityFormTest, ARemovalThatCannotStartSaysWhyAndKeepsTheRow) {
   testing::WriteBytes(BackupFile(), "left over\r\n");
   Open(form, [&] {

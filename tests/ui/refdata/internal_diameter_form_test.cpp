@@ -144,5 +144,18 @@ TEST_F(InternalDiameterFormTest, RemovingTheLastRowSelectsTheFirst) {
   });
 }
 
+// The list has the focus at every opening, also after a removal disabled
+// the focused button, and Enter there uses the selected row.
+TEST_F(InternalDiameterFormTest, EveryOpeningFocusesTheListSoEnterUsesTheRow) {
+  Open(form, [&] { Click(form, "RemoveUserEntryBitBtn"); });
+  const bool used = Open(form, [&] {
+    EXPECT_EQ(QApplication::focusWidget(), &List(form));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  EXPECT_TRUE(used);
+  EXPECT_EQ(form.InternalDiameterText(), "52.480");
+}
+
 }  // namespace
 }  // namespace quillfen

@@ -28,6 +28,17 @@ TEST(ReferenceFoldersTest, OtherwiseTheyGoToTheUsersDataFolder) {
   QStandardPaths::setTestModeEnabled(false);
 }
 
+// An installed copy writes nothing beside itself, even where it could
+// (run as root): that folder belongs to the package manager.
+TEST(ReferenceFoldersTest, AnInstalledCopyKeepsUserFilesOutOfItsFolder) {
+  QStandardPaths::setTestModeEnabled(true);
+  testing::TempFolder prefix;
+  const QString installed = QString::fromStdString((prefix.path() / "lib" / "quillfen").string());
+  ASSERT_TRUE(QDir().mkpath(installed));
+  EXPECT_EQ(UserFilesFolder(installed), QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+  QStandardPaths::setTestModeEnabled(false);
+}
+
 TEST(ReferenceFoldersTest, StartUpLoadsTheBuiltInFilesCopiedBesideTheProgram) {
   LoadProgramReferenceTables();
   for (TableKind kind : {TableKind::InternalDiameters, TableKind::Materials, TableKind::Fluids}) {

@@ -1,0 +1,280 @@
+#include "vessels/emptying.h"
+
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+
+#include "app/screen_tables.h"
+#include "entry/numeric_text.h"
+#include "entry/units.h"
+
+namespace quillfen {
+
+using namespace emptying;
+
+std::optional<ExitType> ExitTypeOfRole(screens::Role role) {
+  using R = screens::Role;
+  switch (role) {
+    case R::ExitRounded: return ExitType::Rounded;
+    case R::ExitSquareEdge: return ExitType::SquareEdge;
+    case R::ExitSharpEdge: return ExitType::SharpEdge;
+    case R::ExitBorda: return ExitType::Borda;
+    default: return std::nullopt;
+  }
+}
+
+std::optional<OutletShape> OutletShapeOfRole(screens::Role role) {
+  if (role == screens::Role::OutletCircular) return OutletShape::Circular;
+  if (role == screens::Role::OutletSquare) return OutletShape::Square;
+  return std::nullopt;
+}
+
+double DischargeCoefficient(ExitType exit) {
+  switch (exit) {
+    case ExitType::Rounded: return 0.98;
+    case ExitType::SquareEdge: return 0.8;
+    case ExitType::SharpEdge: return 0.61;
+    case ExitType::Borda: return 0.51;
+  }
+  return 0;
+}
+
+double OutletConstant(double outletMillimetres, OutletShape shape, ExitType exit) {
+  const double side = outletMillimetres / 1000;
+  const double area =
+      shape == OutletShape::Circular ? side * side * std::numbers::pi / 4 : side * side;
+  return std::sqrt(2 * kGravity) * area * DischargeCoefficient(exit);
+}
+
+namespace {
+
+// What the outlet pipe carries at a unit slope, by Manning's formula on a
+// circular bore (a square outlet is taken as circular here too). It does
+// not depend on the depth, so the draining loop works it out once.
+double PipeConveyance(double outletSize) {
+  return std::numbers::pi * outletSize * outletSize / 4 / kPipeRoughness *
+         std::pow(kRadiusFactor * outletSize, kRadiusExponent);
+}
+
+double LimitedHead(double conveyance, double pipeLength, double outletConstant, double depth) {
+  if (pipeLength <= 0) return depth;
+  const double orificeFlow = outletConstant * std::sqrt(depth);
+  double slope = depth / pipeLength;
+  if (slope > kGreatestSlope) slope = kGreatestSlope;
+  if (slope < kLeastSlope) slope = kLeastSlope;
+  const double pipeFlow = std::sqrt(slope) * conveyance;
+  if (pipeFlow < orificeFlow) {
+    const double root = pipeFlow / outletConstant;
+    return root * root;
+  }
+  return depth;
+}
+
+// Durations beyond this no longer show as whole minutes and seconds.
+constexpr double kLongestDuration = 1e15;
+
+constexpr const char* kFluidDepthTooHigh =
+    "The fluid depth cannot be greater than the inner height";
+constexpr const char* kFluidDepthTooWide =
+    "The fluid depth cannot be greater than the inner diameter";
+
+struct Stop {
+  EmptyingResult::Kind kind = EmptyingResult::Kind::Silent;
+  const char* message = "";
+  screens::Role focus = screens::Role::Depth;
+};
+
+// The checks that end the calculation before anything is computed; all
+// values in metres.
+std::optional<Stop> CheckEntries(VesselShape shape, const VesselDimensions& d, double depth) {
+  using K = EmptyingResult::Kind;
+  using R = screens::Role;
+  const bool byDiameter = shape == VesselShape::Cylinder || shape == VesselShape::Sphere;
+  if (depth > (byDiameter ? d.diameter : d.height))
+    return Stop{K::Warning, byDiameter ? kFluidDepthTooWide : kFluidDepthTooHigh, R::Depth};
+  if (shape == VesselShape::Frustum) {
+    if (d.lowerDiameter <= 0) return Stop{};
+    if (d.topDiameter <= d.lowerDiameter)
+      return Stop{K::Warning, "The lower diameter must be smaller than the top diameter",
+                  R::LowerDiameter};
+  }
+  if (shape == VesselShape::Hopper) {
+    if (d.lowerWidth <= 0 || d.lowerDepth <= 0) return Stop{};
+    if (d.topWidth <= d.lowerWidth)
+      return Stop{K::Warning, "The lower width must be smaller than the top width", R::LowerWidth};
+    if (d.topDepth <= d.lowerDepth)
+      return Stop{K::Warning, "The lower depth must be smaller than the top depth", R::LowerDepth};
+  }
+  return std::nullopt;
+}
+
+VesselDimensions DimensionsInMetres(VesselDimensions d, bool imperial) {
+  if (!imperial) return d;
+  for (double* v : {&d.length, &d.width, &d.height, &d.diameter, &d.topDiameter, &d.lowerDiameter,
+                    &d.topWidth, &d.topDepth, &d.lowerWidth, &d.lowerDepth})
+    *v = LengthToMetres(units::kFeet, *v);
+  return d;
+}
+
+bool AnyNegative(const VesselDimensions& d, std::initializer_list<double> more) {
+  for (double v : {d.length, d.width, d.height, d.diameter, d.topDiameter, d.lowerDiameter,
+                   d.topWidth, d.topDepth, d.lowerWidth, d.lowerDepth})
+    if (!(v >= 0)) return true;
+  for (double v : more)
+    if (!(v >= 0)) return true;
+  return false;
+}
+
+// The outlet in metres, with its constant K (OutletConstant).
+struct Outlet {
+  double size = 0;
+  double pipeLength = 0;
+  double constant = 0;
+};
+
+// Metres to what the table shows: metres and m³, or feet and ft³.
+struct DisplayFactors {
+  double depth = 1;
+  double volume = 1;
+};
+
+// Drains the vessel slice by slice from the top, each slice at the flow of
+// its lower face, and gives a table row every hundred slices.
+std::vector<ResultNumber> DrainBySlices(VesselShape shape, const VesselDimensions& d,
+                                        double startDepth, const Outlet& outlet, double startFlow,
+                                        DisplayFactors display) {
+  const double conveyance = PipeConveyance(outlet.size);
+  // The chord of the cylinder and the sphere is not worked out again for
+  // the bottom slice, which keeps the surface of the slice above it.
+  const bool keepsChord = shape == VesselShape::Cylinder || shape == VesselShape::Sphere;
+  std::vector<ResultNumber> numbers;
+  numbers.reserve(3 * kSlices / kSlicesPerRow);
+  double seconds = 0;
+  double volume = 0;
+  double flow = startFlow;
+  double area = 0;
+  for (int i = kSlices - 1; i >= 0; --i) {
+    const double depth = static_cast<double>(i) / kSlices * startDepth;
+    if (i > 0)
+      flow = std::sqrt(LimitedHead(conveyance, outlet.pipeLength, outlet.constant, depth)) *
+             outlet.constant;
+    if (i > 0 || !keepsChord) area = FluidSurfaceArea(shape, d, depth);
+    const double slice = area * startDepth / kSlices;
+    seconds += slice / flow;
+    volume += slice;
+    if (i % kSlicesPerRow == 0) {
+      const int row = kSlices - i;
+      numbers.push_back({NewDepthField(row), depth * display.depth, 3, false});
+      numbers.push_back({FluidDischargedField(row), volume * display.volume, 3, false});
+      numbers.push_back({EmptyTimeField(row), seconds, 0, true});
+    }
+  }
+  return numbers;
+}
+
+bool AllShowable(const std::vector<ResultNumber>& numbers) {
+  for (const ResultNumber& n : numbers) {
+    if (!std::isfinite(n.value)) return false;
+    if (n.minutesSeconds && n.value >= kLongestDuration) return false;
+  }
+  return true;
+}
+
+// The entries in metres (the outlet in millimetres), the pipe length 0
+// when there is no pipe.
+struct MetricEntries {
+  VesselDimensions dimensions;
+  double depth = 0;
+  double outletMm = 0;
+  double pipeLength = 0;
+};
+
+MetricEntries ToMetric(const EmptyingRequest& r) {
+  const auto metres = [&](double v) { return r.imperial ? LengthToMetres(units::kFeet, v) : v; };
+  MetricEntries m;
+  m.dimensions = DimensionsInMetres(r.dimensions, r.imperial);
+  m.depth = metres(r.depth);
+  m.outletMm = r.imperial ? LengthToMetres(units::kInches, r.outletSize) * 1000 : r.outletSize;
+  m.pipeLength = r.horizontal ? metres(r.pipeLength) : 0;
+  return m;
+}
+
+void ApplyStop(const Stop& stop, int screen, EmptyingResult& result) {
+  result.kind = stop.kind;
+  if (stop.kind != EmptyingResult::Kind::Warning) return;
+  result.message = stop.message;
+  const char* focus = screens::FieldName(screen, stop.focus);
+  result.focusField = focus ? focus : "";
+}
+
+}  // namespace
+
+double PipeLimitedHead(double outletSize, double pipeLength, double outletConstant, double depth) {
+  if (pipeLength <= 0) return depth;
+  return LimitedHead(PipeConveyance(outletSize), pipeLength, outletConstant, depth);
+}
+
+std::string NewDepthField(int row) { return "NewDepth" + std::to_string(row) + "_RightEdit"; }
+std::string FluidDischargedField(int row) {
+  return "FluidDischarged" + std::to_string(row) + "_RightEdit";
+}
+std::string EmptyTimeField(int row) { return "EmptyTime" + std::to_string(row) + "_RightEdit"; }
+
+std::string FlowLimitedLabel(int line, int panel) {
+  return "FlowLimited" + std::to_string(line) + "_Label" + std::to_string(panel);
+}
+
+EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
+  using Kind = EmptyingResult::Kind;
+  EmptyingResult result;
+  const std::optional<VesselShape> shape =
+      VesselShapeOfScreen(request.screen, request.lowerSizeShown);
+  if (!shape) return result;
+  const int panel = screens::PanelNumberOfScreen(request.screen);
+  result.labels = {{FlowLimitedLabel(1, panel), "Exit flow limited", false},
+                   {FlowLimitedLabel(2, panel), "by pipe length", false}};
+
+  const MetricEntries m = ToMetric(request);
+  if (AnyNegative(m.dimensions, {m.depth, m.outletMm, m.pipeLength})) return result;
+  if (const std::optional<Stop> stop = CheckEntries(*shape, m.dimensions, m.depth)) {
+    ApplyStop(*stop, request.screen, result);
+    return result;
+  }
+  const Outlet outlet{m.outletMm / 1000, m.pipeLength,
+                      OutletConstant(m.outletMm, request.outletShape, request.exit)};
+  if (m.depth == 0 || outlet.constant == 0) {
+    result.kind = Kind::NothingDrains;
+    result.labels.push_back({kOutletLine1, "", true});
+    result.labels.push_back({kOutletLine2,
+                             m.depth == 0 ? "Nothing drains: the fluid depth is 0."
+                                          : "Nothing drains: the outlet size is 0.",
+                             true});
+    return result;
+  }
+
+  const double head = PipeLimitedHead(outlet.size, outlet.pipeLength, outlet.constant, m.depth);
+  const bool limited = m.depth / head > kFlowLimitedRatio;
+  const double startFlow = std::sqrt(head) * outlet.constant;
+  const bool imperial = request.imperial;
+  const DisplayFactors display =
+      imperial ? DisplayFactors{kDepthFactorImperial, kVolumeFactorImperial} : DisplayFactors{};
+  std::vector<ResultNumber> numbers =
+      DrainBySlices(*shape, m.dimensions, m.depth, outlet, startFlow, display);
+  const std::optional<std::string> flowText =
+      FormatFieldValue(startFlow * display.volume, 6, request.decimalSeparator);
+  if (!flowText || !AllShowable(numbers)) return result;
+
+  result.kind = Kind::Table;
+  result.numbers = std::move(numbers);
+  result.outletFlow = startFlow;
+  for (LabelState& label : result.labels) label.visible = limited;
+  result.labels.push_back({kOutletLine1, "Outlet flow rate with constant fluid depth of", true});
+  result.labels.push_back({kOutletLine2,
+                           request.depthText + " " +
+                               screens::UnitCaption(screens::Unit::Metres, imperial) + "  =  " +
+                               *flowText + " " + (imperial ? "ft³" : "m³") + "/sec",
+                           true});
+  return result;
+}
+
+}  // namespace quillfen

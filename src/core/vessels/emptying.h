@@ -1,0 +1,111 @@
+#pragma once
+// "Time taken to empty (approximate)" on the tank screens: the flow out of
+// an outlet at the bottom, perhaps limited by a horizontal pipe behind it,
+// and the time the vessel takes to drain, tenth by tenth of its depth.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/screen_tables.h"
+#include "vessels/vessel_surface.h"
+
+namespace quillfen {
+
+enum class OutletShape { Circular, Square };
+enum class ExitType { Rounded, SquareEdge, SharpEdge, Borda };
+
+namespace emptying {
+inline constexpr double kGravity = 9.80667;        // m/s²
+inline constexpr double kPipeRoughness = 0.011;    // Manning's n of the outlet pipe
+inline constexpr double kRadiusFactor = 0.29;      // hydraulic radius per outlet size
+inline constexpr double kRadiusExponent = 0.6666;  // close to, but not exactly, 2/3
+inline constexpr double kLeastSlope = 0.0005;
+inline constexpr double kGreatestSlope = 1.73;
+inline constexpr double kFlowLimitedRatio = 1.005;  // starting depth to effective head
+inline constexpr int kSlices = 1000;
+inline constexpr int kSlicesPerRow = 100;
+inline constexpr double kDepthFactorImperial = 3.2808399;    // m to ft
+inline constexpr double kVolumeFactorImperial = 35.3146667;  // m³ to ft³ (the shorter value)
+}  // namespace emptying
+
+// The exit type or outlet shape that a radio button of `role` stands for
+// (ExitRounded ... ExitBorda, OutletCircular, OutletSquare).
+std::optional<ExitType> ExitTypeOfRole(screens::Role role);
+std::optional<OutletShape> OutletShapeOfRole(screens::Role role);
+
+double DischargeCoefficient(ExitType exit);
+
+// K in m³/s per √m, so that an orifice under a head of h metres passes
+// K √h: √(2g) times the outlet's area times its discharge coefficient.
+// The outlet size is in millimetres (a diameter, or the side of a square).
+double OutletConstant(double outletMillimetres, OutletShape shape, ExitType exit);
+
+// The head in metres at which the outlet passes what a horizontal pipe of
+// `pipeLength` metres behind it can carry, or `depth` itself when the pipe
+// does not limit the flow (or there is no pipe). `outletSize` in metres,
+// `outletConstant` as OutletConstant gives.
+double PipeLimitedHead(double outletSize, double pipeLength, double outletConstant, double depth);
+
+// The entries of a tank screen as its fields read, in the screen's units:
+// dimensions, depth and pipe length in m (or ft), the outlet in mm (or
+// inches).
+struct EmptyingRequest {
+  int screen = 7;              // tab index, 7 to 12
+  bool lowerSizeShown = true;  // 'Frustrum' (screen 11) or 'Hopper' (screen 12)
+  bool imperial = false;
+  VesselDimensions dimensions;
+  double depth = 0;
+  std::string depthText;  // the depth field's text as typed
+  double outletSize = 0;
+  OutletShape outletShape = OutletShape::Circular;
+  ExitType exit = ExitType::SquareEdge;
+  bool horizontal = true;  // 'Horizontal' ticked: the pipe is there
+  double pipeLength = 0;
+  char decimalSeparator = '.';
+};
+
+// A number for a result field, written with `decimals` decimals, or as
+// minutes and seconds (the value in seconds) when `minutesSeconds` is set.
+struct ResultNumber {
+  std::string field;
+  double value = 0;
+  int decimals = 3;
+  bool minutesSeconds = false;
+};
+
+// A label the calculation sets: its text and whether it is shown.
+struct LabelState {
+  std::string name;
+  std::string text;
+  bool visible = true;
+};
+
+struct EmptyingResult {
+  enum class Kind {
+    Table,          // the outlet lines and the thirty table fields
+    NothingDrains,  // depth or outlet 0: an empty table and a note why
+    Warning,        // warning box with OK, then focus `focusField`
+    Silent,         // nothing shown
+  };
+  Kind kind = Kind::Silent;
+  std::string message;
+  std::string focusField;
+  std::vector<ResultNumber> numbers;
+  // The two flow-limited labels (always), and the two outlet lines on
+  // Table and NothingDrains.
+  std::vector<LabelState> labels;
+  double outletFlow = 0;  // m³/s at the starting depth, on Table
+};
+
+// Names of the result fields and labels.
+std::string NewDepthField(int row);  // row = 100, 200, ... 1000
+std::string FluidDischargedField(int row);
+std::string EmptyTimeField(int row);
+inline constexpr const char* kOutletLine1 = "OutletFlowrateLabel1";
+inline constexpr const char* kOutletLine2 = "OutletFlowrateLabel2";
+std::string FlowLimitedLabel(int line, int panel);  // line 1 or 2
+
+EmptyingResult ComputeEmptying(const EmptyingRequest& request);
+
+}  // namespace quillfen

@@ -1,0 +1,55 @@
+#include "drawing/diagram_canvas.h"
+
+#include <QPainter>
+
+#include "drawing/diagram_painter.h"
+
+namespace quillfen::drawing {
+
+DiagramCanvas::DiagramCanvas(QWidget* parent, const QColor& background)
+    : QWidget(parent), background_(background) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DiagramCanvas::Draw(const DiagramRequest& request) {
+  diagram_ = Describe(request);
+  setObjectName(QString::fromLatin1(diagram_.canvasName));
+  resize(diagram_.width, diagram_.height);
+  pixmapRatio_ = 0;
+  update();
+}
+
+std::optional<QPoint> DiagramCanvas::leaderEnd(screens::Role role, Target target) const {
+  const Leader* leader = diagram_.leader(role, target);
+  if (!leader) return std::nullopt;
+  return pos() + QPoint(leader->end.x, leader->end.y);
+}
+
+std::optional<QRect> DiagramCanvas::rowFor(screens::Role role, QSize rowSize, Target target) const {
+  const Leader* leader = diagram_.leader(role, target);
+  if (!leader) return std::nullopt;
+  const QPoint end = pos() + QPoint(leader->end.x, leader->end.y);
+  const int left = leader->edge == RowEdge::Right ? end.x() - rowSize.width() + 1 : end.x();
+  return QRect(QPoint(left, end.y() - rowSize.height() / 2), rowSize);
+}
+
+QSize DiagramCanvas::sizeHint() const { return {diagram_.width, diagram_.height}; }
+
+void DiagramCanvas::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (diagram_.width == 0) {
+    p.fillRect(rect(), background_);
+    return;
+  }
+  // Drawn once per diagram and screen resolution, not on every repaint.
+  const qreal ratio = devicePixelRatioF();
+  if (pixmapRatio_ != ratio) {
+    pixmap_ = RenderDiagram(diagram_, background_, ratio);
+    pixmapRatio_ = ratio;
+  }
+  // A layout may give the canvas more room than the diagram needs.
+  if (width() > diagram_.width || height() > diagram_.height) p.fillRect(rect(), background_);
+  p.drawPixmap(0, 0, pixmap_);
+}
+
+}  // namespace quillfen::drawing

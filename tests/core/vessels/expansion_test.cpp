@@ -1,0 +1,102 @@
+#include "vessels/expansion.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "entry/numeric_text.h"
+#include "entry/units.h"
+
+namespace quillfen {
+namespace {
+
+namespace x = expansion_fields;
+using Texts = std::map<std::string, std::string>;
+
+Texts TextsOf(const ResultNumbers& results) {
+  Texts texts;
+  for (const ResultNumber& r : results) texts[r.field] = FormatFieldValue(r.value, r.decimals, '.').value();
+  return texts;
+}
+
+TEST(Expansion, MetricAndImperialExamples) {
+  EXPECT_EQ(TextsOf(ComputeExpansion({.imperial = false, .length = 100, .coefficient = 9.0, .temperatureIndex = 10})),
+            (Texts{{x::kLength, "100.000"}, {x::kCoefficient, "0.00000900"}, {x::kExpansion, "9.000000"}}));
+  // 100 ft growing 5e-6 per °F over 18 °F is 0.009 ft, 0.108 inch.
+  EXPECT_EQ(TextsOf(ComputeExpansion({.imperial = true, .length = 100, .coefficient = 9.0, .temperatureIndex = 18})),
+            (Texts{{x::kLength, "100.000"}, {x::kCoefficient, "0.00000500"}, {x::kExpansion, "0.108000"}}));
+}
+
+TEST(Expansion, NoChangeOrNoSelectionGivesZero) {
+  for (int index : {0, -1}) {
+    const ResultNumbers results = ComputeExpansion({.length = 100, .coefficient = 9.0, .temperatureIndex = index});
+    EXPECT_EQ(TextsOf(results).at(x::kExpansion), "0.000000");
+  }
+}
+
+TEST(Expansion, RunsOnlyForAPositiveLengthAndCoefficient) {
+  for (auto [length, coefficient] : {std::pair{0.0, 9.0}, {100.0, 0.0}, {-100.0, 9.0}, {100.0, -9.0},
+                                     {NAN, 9.0}, {INFINITY, 9.0}}) {
+    EXPECT_FALSE(ExpansionRuns(length, coefficient)) << length << " " << coefficient;
+    EXPECT_TRUE(ComputeExpansion({.length = length, .coefficient = coefficient, .temperatureIndex = 10}).empty());
+  }
+  // Too large to compute: the length and coefficient show, the expansion stays empty.
+  const ResultNumbers huge = ComputeExpansion({.length = 1e308, .coefficient = 1e300, .temperatureIndex = 100});
+  EXPECT_EQ(FindResult(huge, x::kExpansion), nullptr);
+  EXPECT_NE(FindResult(huge, x::kCoefficient), nullptr);
+}
+
+TEST(Expansion, CaptionsAndLengthSources) {
+  EXPECT_STREQ(ExpansionCaptions(false).length, "m");
+  EXPECT_STREQ(ExpansionCaptions(false).perDegree, "m / m °C ");
+  EXPECT_STREQ(ExpansionCaptions(false).expansion, "mm");
+  EXPECT_STREQ(ExpansionCaptions(true).length, "ft");
+  EXPECT_STREQ(ExpansionCaptions(true).perDegree, "ft / ft °F ");
+  EXPECT_STREQ(ExpansionCaptions(true).expansion, "inch");
+
+  const std::map<int, std::string> sources = {
+      {0, "LengthM_RightEdit1"}, {1, "LengthM_RightEdit1"}, {2, "LengthM_RightEdit3"},
+      {3, "LengthM_RightEdit3"}, {4, "LengthM_RightEdit4"}, {5, "LengthM_RightEdit6"},
+      {6, "LengthM_RightEdit7"}, {7, "LengthM_RightEdit8"}, {8, "InternalDiameterM_RightEdit9"},
+      {9, "InternalLengthM_RightEdit10"}, {10, "InternalDiameterM_RightEdit11"},
+      {11, "InternalHeightM_RightEdit12"}, {12, "InternalHeightM_RightEdit13"}};
+  for (const auto& [screen, field] : sources)
+    EXPECT_EQ(screens::FieldName(screen, ExpansionLengthRole(screen)), field) << screen;
+}
+
+TEST(TemperatureList, ItemsInBothScales) {
+  const std::vector<std::string> metric = TemperatureChangeNames(false, '.');
+  const std::vector<std::string> imperial = TemperatureChangeNames(true, ',');
+  ASSERT_EQ(metric.size(), 101u);
+  ASSERT_EQ(imperial.size(), 181u);
+  EXPECT_EQ(metric[10], "   10 °C  (18.0 °F)");
+  EXPECT_EQ(metric[0], "   0 °C  (0.0 °F)");
+  EXPECT_EQ(imperial[18], "   18 °F (10,0 °C)");
+  EXPECT_EQ(imperial[1], "   1 °F (0,6 °C)");
+}
+
+// Refills the list as a unit switch does and returns the new selection.
+int Switch(int index, bool toImperial) {
+  const std::vector<std::string> before = TemperatureChangeNames(!toImperial, '.');
+  const std::string selected = index >= 0 ? before.at(index) : "";
+  return TemperatureIndexAfterRefill(index, selected, TemperatureChangeNames(toImperial, '.'), toImperial);
+}
+
+TEST(TemperatureList, AUnitSwitchKeepsTheSameChange) {
+  EXPECT_EQ(Switch(10, true), 18);
+  EXPECT_EQ(Switch(18, false), 10);
+  EXPECT_EQ(Switch(20, false), 11);  // 11.1 °C
+  EXPECT_EQ(Switch(100, true), 180);
+  EXPECT_EQ(Switch(180, false), 100);
+  EXPECT_EQ(Switch(0, true), 0);
+  EXPECT_EQ(Switch(-1, true), -1);
+  // A refill in the same scale keeps the index.
+  const std::vector<std::string> metric = TemperatureChangeNames(false, '.');
+  EXPECT_EQ(TemperatureIndexAfterRefill(42, metric[42], metric, false), 42);
+  // An index the new list does not have falls back to the first item.
+  EXPECT_EQ(TemperatureIndexAfterRefill(400, "", metric, false), 0);
+}
+
+}  // namespace
+}  // namespace quillfen

@@ -174,16 +174,4 @@ FieldTexts FormatResults(const ResultNumbers& results, char sep) {
   return texts;
 }
 
-Outcome ToOutcome(const VolumeWeightOutcome& outcome, char sep) {
-  switch (outcome.kind) {
-    case VolumeWeightOutcome::Kind::Message: return Outcome::Warning(outcome.message, outcome.focusField);
-    case VolumeWeightOutcome::Kind::Silent: return Outcome::Silent();
-    case VolumeWeightOutcome::Kind::Results: break;
-  }
-  Outcome out;
-  out.kind = Outcome::Kind::Results;
-  out.results = FormatResults(outcome.results, sep);
-  return out;
-}
-
 }  // namespace quillfen

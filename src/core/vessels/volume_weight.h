@@ -95,7 +95,5 @@ MaterialCaptions MaterialRowCaptions(int screen);
 
 // Numbers as field texts with the locale's separator.
 FieldTexts FormatResults(const ResultNumbers& results, char decimalSeparator);
-// The outcome in the form the screens apply.
-Outcome ToOutcome(const VolumeWeightOutcome& outcome, char decimalSeparator);
 
 }  // namespace quillfen

@@ -435,14 +435,5 @@ TEST(MaterialRowCaptions, ByScreen) {
   EXPECT_STREQ(MaterialRowCaptions(12).weight, "Hopper weight");
 }
 
-TEST(VolumeWeight, OutcomeTextsUseTheLocaleSeparator) {
-  const Outcome results = ToOutcome(ComputeVolumeWeight(0, kPipe), ',');
-  ASSERT_EQ(results.kind, Outcome::Kind::Results);
-  EXPECT_EQ(*results.Result(v::kTotalWeight), "1933,901399");
-  const Outcome warning = ToOutcome(ComputeVolumeWeight(0, With(kPipe, [](auto& in) { in.depth = 101; })), ',');
-  EXPECT_EQ(warning.kind, Outcome::Kind::Message);
-  EXPECT_EQ(warning.focusField, "FluidDepthMM_RightEdit1");
-}
-
 }  // namespace
 }  // namespace quillfen

@@ -8,7 +8,13 @@ namespace quillfen::testing {
 
 ScriptedUiServices::ScriptedUiServices() { SetServices(this); }
 
-ScriptedUiServices::~ScriptedUiServices() { SetServices(nullptr); }
+ScriptedUiServices::~ScriptedUiServices() {
+  SetServices(nullptr);
+  // What the test expected to be asked but never was.
+  if (!answers.empty()) ADD_FAILURE() << answers.size() << " queued answer(s) left unused";
+  if (!dialogHandlers.empty()) ADD_FAILURE() << dialogHandlers.size() << " dialog handler(s) left unused";
+  if (!files.empty()) ADD_FAILURE() << files.size() << " file name(s) left unused";
+}
 
 Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString& text,
                                        MessageButtons buttons) {
@@ -25,6 +31,7 @@ Answer ScriptedUiServices::ShowMessage(QWidget*, MessageIcon icon, const QString
 }
 
 int ScriptedUiServices::RunDialog(QDialog& dialog) {
+  shownDialogs.push_back(dialog.objectName());
   if (dialogHandlers.empty()) {
     ADD_FAILURE() << "unexpected dialog: " << dialog.objectName().toStdString();
     return QDialog::Rejected;

@@ -1,7 +1,8 @@
 #pragma once
 // A scripted stand-in for the desktop: records beeps and messages, answers
 // questions and dialogs from a queue the test fills, and fails the test when
-// something is shown that the test did not expect to answer.
+// something is shown that the test did not expect to answer, or when the
+// test ends with an answer, dialog handler or file name left unused.
 
 #include <deque>
 #include <functional>
@@ -39,6 +40,8 @@ class ScriptedUiServices final : public UiServices {
 
   int beeps = 0;
   std::vector<ShownMessage> messages;
+  // Object names of the dialogs run, in order.
+  std::vector<QString> shownDialogs;
   std::vector<QString> openedDocuments;
 
   // Answers to questions (Yes/No boxes), in order. An OK box needs none.

@@ -13,7 +13,8 @@ std::optional<std::string> FormatResult(const ResultSpec& result, std::optional<
     case ResultStyle::Froude: return FroudeText(*value, result.decimals, sep);
     case ResultStyle::Slope: return SlopeText(*value, sep);
     case ResultStyle::MinutesSeconds: return FormatMinutesSeconds(*value, result.decimals, sep);
-    case ResultStyle::Note: break;
+    case ResultStyle::Note:
+    case ResultStyle::Text: break;
   }
   return std::nullopt;
 }

@@ -74,6 +74,8 @@ constexpr ResultSpec kResults[] = {
     Row(Id::GallonsUk, "GallonsUKRightEdit", P::VolumeWeight, "Fluid volume", "GallonsUKUnitLabel",
         "UK gallons", "UK gallons", 3),
 
+    Kept(Row(Id::ExpansionMaterial, "ExpansionCalc_PipeMaterialEdit", P::Expansion, "Material", nullptr,
+             "", "", 0, S::Text)),
     Row(Id::ExpansionLength, "LengthRightEdit", P::Expansion, "Length", "mHdLabel", "m", "ft", 3),
     // The coefficient shown stays while entries change.
     Kept(Row(Id::ExpansionCoefficient, "Coef_RightEdit", P::Expansion, "Coef.  linear expansion",

@@ -19,6 +19,7 @@ enum class ResultStyle {
   Slope,           // "0.005000 (0.286°)"
   MinutesSeconds,  // "2m - 05s"
   Note,            // a label whose text the operation writes (no number)
+  Text,            // a read-only text field the operation writes (no number)
 };
 
 enum class ResultId {
@@ -31,7 +32,7 @@ enum class ResultId {
   AnnularVolume, InternalVolume, FluidVolume, AnnularWeight, FluidWeight, TotalWeight,
   GallonsUsa, GallonsUk,
   // Expansion panel
-  ExpansionLength, ExpansionCoefficient, Expansion,
+  ExpansionMaterial, ExpansionLength, ExpansionCoefficient, Expansion,
   // Emptying table: ten rows of new depth, volume discharged and time taken
   NewDepth100, NewDepth200, NewDepth300, NewDepth400, NewDepth500,
   NewDepth600, NewDepth700, NewDepth800, NewDepth900, NewDepth1000,

@@ -261,21 +261,21 @@ constexpr std::array kPanels = {
 
 // The rectangular channel recomputes only its flow on a change of roughness.
 constexpr ScreenSpec kScreens[] = {
-    {.screen = 0, .panel = 1, .roughnessRerunsDepth = true},
-    {.screen = 1, .panel = 1, .runningFull = true},
-    {.screen = 2, .panel = 3, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
-    {.screen = 3, .panel = 3, .runningFull = true, .flowButtonRedoesLayout = true},
-    {.screen = 4, .panel = 4, .flowButtonRedoesLayout = true},
-    {.screen = 5, .panel = 6, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
-    {.screen = 6, .panel = 7, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
-    {.screen = 7, .panel = 8},
-    {.screen = 8, .panel = 9},
-    {.screen = 9, .panel = 10},
-    {.screen = 10, .panel = 11},
-    {.screen = 11, .panel = 12},
-    {.screen = 12, .panel = 13},
-    {.screen = 13, .panel = 14},
-    {.screen = 14, .panel = 15},
+    {.screen = 0, .caption = "Pipe (part full)", .panel = 1, .roughnessRerunsDepth = true},
+    {.screen = 1, .caption = "Pipe (full)", .panel = 1, .runningFull = true},
+    {.screen = 2, .caption = "Rect. tube (part full)", .panel = 3, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
+    {.screen = 3, .caption = "Rect. tube (full)", .panel = 3, .runningFull = true, .flowButtonRedoesLayout = true},
+    {.screen = 4, .caption = "Rect. channel", .panel = 4, .flowButtonRedoesLayout = true},
+    {.screen = 5, .caption = "Flat bottom channel", .panel = 6, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
+    {.screen = 6, .caption = "Vee channel", .panel = 7, .flowButtonRedoesLayout = true, .roughnessRerunsDepth = true},
+    {.screen = 7, .caption = "Rect. tank", .panel = 8},
+    {.screen = 8, .caption = "Circular tank", .panel = 9},
+    {.screen = 9, .caption = "Cylinder", .panel = 10},
+    {.screen = 10, .caption = "Sphere", .panel = 11},
+    {.screen = 11, .caption = "Cone (frustrum)", .panel = 12},
+    {.screen = 12, .caption = "Rect. hopper", .panel = 13},
+    {.screen = 13, .caption = "Flow from Weirs", .panel = 14},
+    {.screen = 14, .caption = "Manning calculator", .panel = 15},
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ struct PanelSpec {
 // One row per screen (tab index 0 to 14).
 struct ScreenSpec {
   int screen;
+  const char* caption;            // the tab's caption
   int panel;                      // panel number
   bool runningFull = false;       // no depth to solve, no Froude number shown
   bool flowButtonRedoesLayout = false;  // "Calculate water flow rate" lays out first

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "drawing/diagram_canvas.h"
@@ -39,11 +40,12 @@ drawing::SectionChoice SectionChoiceOf(ChannelScreenPanel::Choice choice) {
 ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                        QWidget* parent)
     : ScreenPanel(spec, results, parent) {
+  const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Channel, type); };
   addCalculationTypes(
-      {{"WaterFlowRateRadioButton", "Water flow rate", "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
-       {"WaterDepthRadioButton", "Water depth", "WaterDepthImage", static_cast<int>(P::WaterDepth)},
-       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
-       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+      {{"WaterFlowRateRadioButton", caption(Calculation::Flow), "WaterFlowRateImage", static_cast<int>(P::WaterFlow)},
+       {"WaterDepthRadioButton", caption(Calculation::Depth), "WaterDepthImage", static_cast<int>(P::WaterDepth)},
+       {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
   buildMaterialAndFluidPanels(kSubPanelWidth, 120, 80, 180);
   buildExtras();
   diagram()->move(kCanvasAt);

@@ -30,11 +30,11 @@ constexpr int kClientWidth = 788;
 constexpr int kClientHeight = 554;
 constexpr int kPanelHeight = 485;
 
-const QStringList kTabCaptions = {
-    "Pipe (part full)", "Pipe (full)",   "Rect. tube (part full)", "Rect. tube (full)",
-    "Rect. channel",    "Flat bottom channel", "Vee channel", "Rect. tank",
-    "Circular tank",    "Cylinder",      "Sphere",        "Cone (frustrum)",
-    "Rect. hopper",     "Flow from Weirs", "Manning calculator"};
+QStringList TabCaptions() {
+  QStringList captions;
+  for (const screens::ScreenSpec& screen : screens::AllScreens()) captions << QString::fromUtf8(screen.caption);
+  return captions;
+}
 
 QTimer* MakeTimer(QObject* parent, const char* name) {
   auto* timer = new QTimer(parent);
@@ -67,7 +67,7 @@ void TQuillfenMainForm::FormCreate() {
   BuildMenu();
   BuildToolStrip(client);
 
-  tabs_ = new TwoRowTabBar(kTabCaptions, client);
+  tabs_ = new TwoRowTabBar(TabCaptions(), client);
   tabs_->setObjectName(QStringLiteral("TabControl1"));
   tabs_->setGeometry(0, 29, kClientWidth, 40);
 

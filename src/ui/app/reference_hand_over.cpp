@@ -48,13 +48,13 @@ ReferenceHandOver::ReferenceHandOver(ScreenController& screens, TPipeVolumeFluid
 }
 
 void ReferenceHandOver::FluidDataBitBtn1Click(ScreenPanel* panel) {
-  if (!fluids_.Choose() || screens_.CurrentScreenIndex() > 12) return;
+  if (!fluids_.Choose() || !panel->hasScreen(screens_.CurrentScreenIndex())) return;
   SetText(panel, Role::FluidName, " " + fluids_.FluidName() + " " + fluids_.Temperature());
   WriteDensity(panel, Role::FluidDensity, ReadText(fluids_.DensityText()) * 1000);
 }
 
 void ReferenceHandOver::MaterialWeightBitBtn1Click(ScreenPanel* panel) {
-  if (!materials_.Choose() || screens_.CurrentScreenIndex() > 12) return;
+  if (!materials_.Choose() || !panel->hasScreen(screens_.CurrentScreenIndex())) return;
   SetText(panel, Role::MaterialName, " " + materials_.MaterialName());
   SetText(panel, Role::ExpansionMaterial, " " + materials_.MaterialName());
   WriteDensity(panel, Role::MaterialDensity, ReadText(materials_.DensityKgM3Text()));
@@ -63,7 +63,7 @@ void ReferenceHandOver::MaterialWeightBitBtn1Click(ScreenPanel* panel) {
 }
 
 void ReferenceHandOver::ID_HelperBitBtn1Click(ScreenPanel* panel) {
-  if (!diameters_.Choose() || screens_.CurrentScreenIndex() > 1) return;
+  if (!diameters_.Choose() || !panel->hasScreen(screens_.CurrentScreenIndex())) return;
   SetText(panel, Role::Diameter, " " + diameters_.InternalDiameterText());
   SetText(panel, Role::OuterDiameter, diameters_.ExternalDiameterText());
   if (!panel->isMetric()) {

@@ -141,9 +141,11 @@ QFrame* SharedResultPanels::BuildVolumeWeight(QWidget* window) {
 QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("CalculateExpansionPanel_General"),
                             PanelRect(5 * kRowHeight + 44));
-  MakeLabel(panel, QString(), QStringLiteral("Material"), CaptionRect(0));
+  const ResultSpec& materialRow = Result(ResultId::ExpansionMaterial);
+  MakeLabel(panel, QString(), QString::fromUtf8(materialRow.caption), CaptionRect(0));
   auto* material = new QLineEdit(panel);
-  material->setObjectName(QStringLiteral("ExpansionCalc_PipeMaterialEdit"));
+  material->setObjectName(QLatin1String(materialRow.name));
+  fields_.insert(static_cast<int>(ResultId::ExpansionMaterial), material);
   material->setReadOnly(true);
   material->setGeometry(FieldRect(0, kWideField));
   AddResultRow(panel, 1, ResultId::ExpansionLength);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
 #include "drawing/diagram_canvas.h"
@@ -31,11 +32,12 @@ constexpr int kSubPanelWidth = 270;
 VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                      QWidget* parent)
     : ScreenPanel(spec, results, parent) {
+  const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Vessel, type); };
   calculationTypePanel()->resize(262, 86);
   addCalculationTypes(
-      {{"EmptyTimeRadioButton", "Time taken to empty (approximate)", "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
-       {"VolumeAndWeightRadioButton", "Volume and weight", "WaterVolumeImage", static_cast<int>(P::Volume)},
-       {"LengthExpansionRadioButton", "Length expansion", "LengthExpansionImage", static_cast<int>(P::Expansion)}});
+      {{"EmptyTimeRadioButton", caption(Calculation::EmptyTime), "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
+       {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
+       {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
   buildMaterialAndFluidPanels(kSubPanelWidth, 120, 80, 180);
   buildOutletPanel();
 

@@ -20,9 +20,9 @@ TEST(ResultTable, EveryResultHasOneRowAndAUniqueName) {
     EXPECT_TRUE(names.insert(r.name).second) << r.name;
   }
   // Six section results and the flow or depth on each panel, eight volume
-  // and weight fields, three expansion fields, thirty in the emptying table,
+  // and weight fields, four expansion fields (with the material's name), thirty in the emptying table,
   // two outlet notes, the weir's flow and the calculator's three.
-  EXPECT_EQ(names.size(), 8u + 8u + 8u + 3u + 30u + 2u + 1u + 3u);
+  EXPECT_EQ(names.size(), 8u + 8u + 8u + 4u + 30u + 2u + 1u + 3u);
   EXPECT_EQ(ResultNamed("FluidDepthMM_RightEdit1"), nullptr);
 }
 

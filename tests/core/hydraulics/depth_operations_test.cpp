@@ -191,6 +191,21 @@ INSTANTIATE_TEST_SUITE_P(
                          "FlowRateLMin_RightEdit7", "601.101"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ComputeDepth, BanksThatDifferGiveBackTheDepthOfTheirFlow) {
+  // The flow at 450 mm of each section with unequal banks, solved back.
+  const ChannelEntries trapezoid{.length = 100, .drop = 0.5, .width = 600, .height = 600,
+                                 .leftBank = 150, .rightBank = 450};
+  const ChannelEntries vee{.length = 100, .drop = 0.5, .height = 600, .leftBank = 100, .rightBank = 500};
+  const double trapezoidFlow = FlatBottomChannelFlow(0.013, 600, 600, 150, 450, 450, 0.5, 100);
+  const double veeFlow = VeeChannelFlow(0.013, 600, 100, 500, 450, 0.5, 100);
+  const DepthRun flat = ComputeDepth(Request(kFlatBottomChannel, trapezoid, trapezoidFlow));
+  EXPECT_EQ(DepthText(flat), "450.000");
+  EXPECT_EQ(testing::ResultText(flat.outcome, d::kPerimeter), "1626.349");
+  const DepthRun triangle = ComputeDepth(Request(kVeeChannel, vee, veeFlow));
+  EXPECT_EQ(DepthText(triangle), "450.000");
+  EXPECT_EQ(testing::ResultText(triangle.outcome, d::kPerimeter), "1041.976");
+}
+
 TEST(ComputeDepth, ImperialEntriesAndResults) {
   // The imperial flow example read backwards: 43.086 gpm-USA gives 3 in.
   const ChannelEntries pipe{.length = 500, .drop = 1.5, .diameter = 4.026};
@@ -229,6 +244,7 @@ TEST(ComputeDepth, TheEntryUnitIsReadAsChosen) {
   const double perSecond = 202.942 / 60;
   EXPECT_EQ(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, perSecond, 0))), "76.000");
   EXPECT_EQ(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, perSecond * 3.6, 5))), "76.000");
+  EXPECT_EQ(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, 202.942 * 60, 2))), "76.000");  // litre/hr
   // The number unchanged in another unit gives another depth.
   EXPECT_NE(DepthText(ComputeDepth(Request(kPipePartFull, kPipe, 202.942, 2))), "76.000");
 }

@@ -92,6 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
                      {f::kFlow, "43.086"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(ComputeFlow, BanksThatDifferEachSlopeTheirOwnSide) {
+  const ChannelEntries trapezoid{.length = 100, .drop = 0.5, .width = 600, .height = 600,
+                                 .leftBank = 150, .rightBank = 450, .depth = 450};
+  const Texts flat = ResultsOf(ComputeFlow(Request(kFlatBottomChannel, trapezoid)));
+  EXPECT_EQ(flat.at(f::kPerimeter), "1626.349");
+  EXPECT_EQ(flat.at(f::kRadius), "228.272");
+  EXPECT_EQ(flat.at(f::kSurfaceWidth), "1050.000");
+  ChannelEntries swapped = trapezoid;
+  std::swap(swapped.leftBank, swapped.rightBank);
+  EXPECT_EQ(ResultsOf(ComputeFlow(Request(kFlatBottomChannel, swapped))), flat);
+
+  const ChannelEntries vee{.length = 100, .drop = 0.5, .height = 600, .leftBank = 100,
+                           .rightBank = 500, .depth = 450};
+  const Texts triangle = ResultsOf(ComputeFlow(Request(kVeeChannel, vee)));
+  EXPECT_EQ(triangle.at(f::kPerimeter), "1041.976");
+  EXPECT_EQ(triangle.at(f::kRadius), "97.171");
+  EXPECT_EQ(triangle.at(f::kArea), "0.101250");
+}
+
 TEST(ComputeFlow, TheResultUnitOnlyChangesTheFlow) {
   const Texts perMinute = ResultsOf(ComputeFlow(Request(kPipePartFull, kPipe, 1)));
   Texts perSecond = ResultsOf(ComputeFlow(Request(kPipePartFull, kPipe, 0)));

@@ -49,7 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{"channel_brim", S::OpenRectangle, {.width = 200, .height = 100}, 100, 20000, 400, 50, 200},
         GeometryCase{"trapezoid", S::Trapezoid, {.width = 600, .height = 600, .leftBank = 300, .rightBank = 300}, 450, 371250, 1606.231, 231.131, 1050},
         GeometryCase{"trapezoid_vertical_sides", S::Trapezoid, {.width = 600, .height = 600}, 450, 270000, 1500, 180, 600},
-        GeometryCase{"triangle", S::Triangle, {.height = 600, .leftBank = 300, .rightBank = 300}, 450, 101250, 1006.231, 101250 / 1006.2306, 450}),
+        GeometryCase{"triangle", S::Triangle, {.height = 600, .leftBank = 300, .rightBank = 300}, 450, 101250, 1006.231, 101250 / 1006.2306, 450},
+        // Banks that differ: each side slopes by its own bank.
+        GeometryCase{"trapezoid_unequal_banks", S::Trapezoid, {.width = 600, .height = 600, .leftBank = 150, .rightBank = 450}, 450, 371250, 1626.3494, 228.2720, 1050},
+        GeometryCase{"triangle_unequal_banks", S::Triangle, {.height = 600, .leftBank = 100, .rightBank = 500}, 450, 101250, 1041.9759, 97.1712, 450}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

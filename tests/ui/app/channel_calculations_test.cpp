@@ -16,6 +16,7 @@
 #include "app/main_form.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
+#include "app/widgets.h"
 #include "entry/convert_dialogs.h"
 #include "support/scripted_ui_services.h"
 #include "support/window_helpers.h"
@@ -197,6 +198,7 @@ TEST_F(ChannelCalculationsTest, ManningCalculatorComputesAndSwitchesUnits) {
   units->setCurrentIndex(4);  // m³/min
   services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::Convert); });
   Find<QRadioButton>("ImperialRadioButton15")->click();
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("ConvertToImperialForm")});
   EXPECT_EQ(units->currentText(), QStringLiteral("cu.ft/min"));
   EXPECT_EQ(Find<QLabel>("CrossSectionUnitsLabel15")->text(), QStringLiteral("ft²"));
   EXPECT_EQ(Text("CrossSectionArea_RightEdit15"), QStringLiteral("107.639"));
@@ -205,6 +207,7 @@ TEST_F(ChannelCalculationsTest, ManningCalculatorComputesAndSwitchesUnits) {
   units->setCurrentIndex(4);  // gpm-UK
   services.dialogHandlers.push_back([](QDialog&) { return int(ConvertNoticeDialog::UseCurrentValues); });
   Find<QRadioButton>("MetricRadioButton15")->click();
+  EXPECT_EQ(services.shownDialogs.back(), QStringLiteral("ConvertToMetricForm"));
   EXPECT_EQ(units->currentText(), QStringLiteral("litre/min"));
   EXPECT_EQ(Text("CrossSectionArea_RightEdit15"), QStringLiteral("107.639")) << "kept as typed";
 }
@@ -217,6 +220,56 @@ TEST_F(ChannelCalculationsTest, RoughnessChangeRecomputesTheChosenCalculation) {
   Q_EMIT list->activated(0);
   EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
   EXPECT_NE(Text("WaterFlowrateResult_RightEdit"), before);
+}
+
+TEST_F(ChannelCalculationsTest, DepthOfferOnTheVolumeLayoutAndItsTick) {
+  Find("FlowRateLMin_RightEdit1")->setText(QStringLiteral("202.942"));
+  Choose("WaterDepthRadioButton1");
+  Find("FluidDepthMM_RightEdit1")->setText(QStringLiteral("60"));
+  Choose("VolumeAndWeightRadioButton1");
+  ASSERT_TRUE(Find<QWidget>("UseWaterDepthPanel1")->isVisible());
+  EXPECT_EQ(Find<QLabel>("UseWaterDepth1_Label1")->text(), QStringLiteral("Use fluid depth of 76.000 mm"));
+  Q_EMIT Find<ClickableImage>("WaterDepth_SmallTickImage1")->clicked();
+  EXPECT_EQ(Text("FluidDepthMM_RightEdit1"), QStringLiteral("76.000"));
+  EXPECT_FALSE(Find<QWidget>("UseWaterDepthPanel1")->isVisible());
+}
+
+TEST_F(ChannelCalculationsTest, RoughnessOnTheDepthLayoutSolvesAgainExceptOnTheRectangularChannel) {
+  const auto solveThenChangeRoughness = [this](int tab, const char* flowField, const char* flow,
+                                               const char* depthChoice, const char* roughness) {
+    window.tabs().setCurrentIndex(tab);
+    Find(flowField)->setText(QLatin1String(flow));
+    Choose(depthChoice);
+    const QString before = Text("WaterDepthResultRightEdit");
+    EXPECT_FALSE(before.isEmpty()) << tab;
+    auto* list = Find<QComboBox>(roughness);
+    list->setCurrentIndex(0);
+    Q_EMIT list->activated(0);
+    return std::pair{before, Text("WaterDepthResultRightEdit")};
+  };
+  const auto [rectBefore, rectAfter] =
+      solveThenChangeRoughness(4, "FlowRateLMin_RightEdit4", "500", "WaterDepthRadioButton4", "ManningFactorComboBox4");
+  EXPECT_EQ(rectAfter, rectBefore) << "the rectangular channel recomputes only its flow";
+  const auto [flatBefore, flatAfter] = solveThenChangeRoughness(5, "FlowRateLMin_RightEdit6", "50000",
+                                                                "WaterDepthRadioButton6", "ManningFactorComboBox6");
+  EXPECT_FALSE(flatAfter.isEmpty());
+  EXPECT_NE(flatAfter, flatBefore);
+}
+
+TEST_F(ChannelCalculationsTest, VeeFlowButtonRedoesTheLayoutAndItsOffer) {
+  window.tabs().setCurrentIndex(6);
+  Choose("WaterDepthRadioButton7");
+  const QString depth = Text("WaterDepthResultRightEdit");
+  ASSERT_FALSE(depth.isEmpty());
+  Choose("WaterFlowRateRadioButton7");
+  ASSERT_TRUE(Find<QWidget>("UseWaterDepthPanel7")->isVisible());
+  EXPECT_EQ(Find<QLabel>("UseWaterDepth7_Label1")->text(), "Use value of " + depth + " mm");
+  Q_EMIT Find<ClickableImage>("WaterDepth_SmallCrossImage7")->clicked();
+  EXPECT_FALSE(Find<QWidget>("UseWaterDepthPanel7")->isVisible());
+
+  Find<QPushButton>("CalculateWaterFlowRateBitBtn")->click();
+  EXPECT_TRUE(Find<QWidget>("UseWaterDepthPanel7")->isVisible()) << "the layout and its offer come back";
+  EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ class ReferenceHandOverTest : public ::testing::Test {
 TEST_F(ReferenceHandOverTest, FluidArrivesInTheScreensUnits) {
   TakeFromDialog({{"FluidNameEdit", "Brine"}, {"FluidTemperatureEdit", "10°C (50°F)"}, {"DensityRightEdit", "1.200000"}});
   Click("FluidDataBitBtn1");
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("PipeVolumeFluidDensityForm")});
   EXPECT_EQ(Text("FluidName_Edit1"), QStringLiteral(" Brine 10°C (50°F)"));
   EXPECT_EQ(Text("FluidDensity_RightEdit1"), QStringLiteral("1200.000"));
 
@@ -71,6 +72,7 @@ TEST_F(ReferenceHandOverTest, MaterialSetsNameDensityAndCoefficient) {
   TakeFromDialog({{"MaterialNameEdit", "Copper"}, {"MaterialKgsM3RightEdit", "8940.00"},
                   {"CoefLinExpansionRightEdit", "16.60"}});
   Click("MaterialWeightBitBtn8");
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("PipeVolumePipeDensityForm")});
   EXPECT_EQ(Text("PipeMaterialEdit8"), QStringLiteral(" Copper"));
   EXPECT_EQ(Text("ExpansionMaterialEdit8"), QStringLiteral(" Copper"));
   EXPECT_EQ(Text("PipeMaterialDensity_RightEdit8"), QStringLiteral("8940.000"));
@@ -120,6 +122,7 @@ TEST_F(ReferenceHandOverTest, PipeSizeArrivesInInchesOnImperialPipeScreens) {
 TEST_F(ReferenceHandOverTest, PipeSizeGoesToTheDiametersAndCancelChangesNothing) {
   TakeFromDialog({{"IdMM_RightEdit", "102.260"}, {"OdMM_RightEdit", "114.300"}});
   Click("ID_HelperBitBtn1");
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("PipeVolumeInternalDiameterForm")});
   EXPECT_EQ(Text("IDmm_RightEdit1"), QStringLiteral(" 102.260"));
   EXPECT_EQ(Text("ODmm_RightEdit1"), QStringLiteral("114.300"));
 

@@ -53,6 +53,15 @@ class UnitSystemsTest : public ::testing::Test {
   QStringList noticesShown;
 };
 
+TEST_F(UnitSystemsTest, SharedResultListOnCubicMetresPerHourKeepsTheHourInImperial) {
+  auto* shared = Find<QComboBox>("WaterFlowrateResultUnitComboBox");
+  shared->setCurrentIndex(5);  // m³/hr
+  ClickUnit("ImperialRadioButton1", Notice::Convert);
+  EXPECT_EQ(shared->count(), 5);
+  EXPECT_EQ(shared->currentText(), QStringLiteral("cu.ft/hr"));
+  EXPECT_FALSE(Text("WaterFlowrateResult_RightEdit").isEmpty());
+}
+
 TEST_F(UnitSystemsTest, ConvertRoundsEachWayToThreeDecimals) {
   ClickUnit("ImperialRadioButton1", Notice::Convert);
   EXPECT_EQ(noticesShown, QStringList{QStringLiteral("ConvertToImperialForm")});
@@ -183,6 +192,7 @@ TEST(UnitSystemsStartUp, UsEnglishStartsImperialWithImperialValues) {
   // Back to metric, the US spelling shows.
   services.dialogHandlers.push_back([](QDialog&) { return int(Notice::Convert); });
   window.unitSystems().Switch(window.screens().panelByNumber(1), false);
+  EXPECT_EQ(services.shownDialogs, std::vector<QString>{QStringLiteral("ConvertToMetricForm")});
   EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("FlowUnitComboBox1"))->itemText(0), QStringLiteral("liter/sec"));
   EXPECT_EQ(window.findChild<QLabel*>(QStringLiteral("InMetres_Label1"))->text(), QStringLiteral("in meters"));
   LocaleSettings::Set(QLocale(QLocale::English, QLocale::UnitedKingdom));

@@ -15,19 +15,22 @@ namespace {
 
 struct BatchRun {
   int exitCode = -1;
+  QByteArray output;
   std::vector<QJsonObject> lines;
 };
 
-BatchRun RunBatch(const QStringList& arguments) {
+BatchRun RunBatch(const QStringList& arguments, const QString& platform = QString()) {
   QProcess process;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LC_ALL"), QStringLiteral("en_GB.UTF-8"));
+  if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
   process.setProcessEnvironment(env);
   process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/quillfen-batch"), arguments);
   BatchRun run;
   if (!process.waitForFinished(30000)) return run;
   run.exitCode = process.exitCode();
-  for (const QByteArray& line : process.readAllStandardOutput().split('\n'))
+  run.output = process.readAllStandardOutput();
+  for (const QByteArray& line : run.output.split('\n'))
     if (!line.isEmpty()) run.lines.push_back(QJsonDocument::fromJson(line).object());
   return run;
 }
@@ -89,6 +92,26 @@ TEST(QuillfenBatch, ResultUnitAndAnswersFromTheCommandLine) {
   EXPECT_EQ(messages[0].toObject()[QStringLiteral("answer")].toString(), QStringLiteral("yes"));
 
   EXPECT_EQ(RunBatch({QStringLiteral("--answer"), QStringLiteral("maybe"), pipe}).exitCode, 2);
+}
+
+TEST(QuillfenBatch, NeedsNoDisplayAndDocumentsItsOutput) {
+  QTemporaryDir folder;
+  const QString tank = folder.filePath(QStringLiteral("t.Q07"));
+  QFile file(tank);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Quillfen\r\nMetric\r\n7006|5.000\r\n");
+  file.close();
+  // A platform that does not exist would stop any program that opens a window.
+  const BatchRun run = RunBatch({tank}, QStringLiteral("no-such-platform"));
+  ASSERT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(run.lines[0][QStringLiteral("tab")].toString(), QStringLiteral("Rect. tank"));
+  EXPECT_EQ(run.lines[0][QStringLiteral("calculations")].toArray().size(), 3);
+
+  const BatchRun help = RunBatch({QStringLiteral("--help")}, QStringLiteral("no-such-platform"));
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.output.contains("\"calculations\""));
+  EXPECT_TRUE(help.output.contains("Exit status"));
 }
 
 }  // namespace

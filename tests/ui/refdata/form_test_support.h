@@ -43,6 +43,7 @@ class ReferenceFormTest : public ::testing::Test {
   template <typename Dialog>
   bool Open(Dialog& dialog, const std::function<void()>& steps) {
     services.dialogHandlers.push_back([&](QDialog& shown) {
+      EXPECT_EQ(&shown, static_cast<QDialog*>(&dialog)) << "another dialog was shown";
       shown.show();
       QApplication::setActiveWindow(&shown);
       EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));

@@ -1,20 +1,16 @@
 // quillfen-batch: re-runs calculation files without a window (see --help).
 
-#include <QApplication>
-
-#include "app/widgets.h"
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <iostream>
 
-#include "documents/batch_runner.h"
-#include "refdata/reference_folders.h"
+#include "batch/batch_runner.h"
 
 int main(int argc, char* argv[]) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Quillfen"));
-  QApplication::setFont(quillfen::AppFont());
-  QStringList arguments = QApplication::arguments();
+  QCoreApplication app(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("Quillfen"));
+  QStringList arguments = QCoreApplication::arguments();
   arguments.removeFirst();
   if (arguments.contains(QLatin1String("--help"))) {
     std::cout << quillfen::BatchUsage().toStdString();
@@ -26,6 +22,7 @@ int main(int argc, char* argv[]) {
     std::cerr << "quillfen-batch: " << error.toStdString() << "\n\n" << quillfen::BatchUsage().toStdString();
     return 2;
   }
-  quillfen::LoadProgramReferenceTables();
-  return quillfen::RunBatch(*options, std::cout);
+  const quillfen::StartSettings settings =
+      quillfen::BatchStartSettings(QLocale::system(), QCoreApplication::applicationDirPath());
+  return quillfen::RunBatch(*options, settings, std::cout);
 }

@@ -62,7 +62,7 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
 void VesselScreenPanel::buildOutletPanel() {
   const QString n = QString::number(number());
   QFrame* outlet = group(Group::OutletPanel);
-  outlet->setGeometry(kTopStripLeft - 6, 4, 298, 74);
+  outlet->setGeometry(kTopStripLeft - 6, 4, 292, 74);
   outlet->setFrameShape(QFrame::StyledPanel);
   // The outlet's size and the pipe's length are dimensions of the diagram:
   // they stand at their leaders, on the panel itself.

@@ -8,6 +8,7 @@
 #include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
+#include "drawing/diagram_canvas.h"
 #include "entry/locale_settings.h"
 
 namespace quillfen {
@@ -18,17 +19,21 @@ using P = pictures::Picture;
 
 namespace {
 
-constexpr int kEntriesTop = 160;
-constexpr int kRowStep = 24;
-// Beside the rows, after the unit captions.
-constexpr int kExtrasColumn = 300;
+// The diagram stands right of the column of rows its leaders point at; the
+// strip above it holds the roughness and the flow entry.
+constexpr QPoint kCanvasAt(220, 56);
+constexpr int kStripLeft = 220;
+// Material and fluid sit under the section, where the volume diagram draws nothing.
+constexpr int kLowerStrip = 400;
+constexpr int kSubPanelWidth = 270;
 
-// The rows of an open-channel panel from top to bottom; a layout hides
-// some and the rest close up.
-constexpr Role kRowOrder[] = {Role::Roughness, Role::Length, Role::OuterDiameter, Role::OuterWidth,
-                              Role::OuterHeight, Role::Thickness, Role::Diameter, Role::Width,
-                              Role::Height, Role::LeftBank, Role::RightBank, Role::Depth,
-                              Role::Flow, Role::Drop};
+drawing::SectionChoice SectionChoiceOf(ChannelScreenPanel::Choice choice) {
+  switch (choice) {
+    case ChannelScreenPanel::Choice::Flow: return drawing::SectionChoice::Flow;
+    case ChannelScreenPanel::Choice::Depth: return drawing::SectionChoice::Depth;
+    default: return drawing::SectionChoice::VolumeOrExpansion;
+  }
+}
 
 }  // namespace
 
@@ -41,8 +46,10 @@ ChannelScreenPanel::ChannelScreenPanel(const screens::PanelSpec& spec, SharedRes
        {"WaterDepthRadioButton", caption(Calculation::Depth), "WaterDepthImage", static_cast<int>(P::WaterDepth)},
        {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
        {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
-  buildMaterialAndFluidPanels(330, 150, 86, 236);
+  buildMaterialAndFluidPanels(kSubPanelWidth, 120, 80, 180);
   buildExtras();
+  diagram()->move(kCanvasAt);
+  drawDiagram({*drawing::DiagramOfScreen(partFullScreen()), drawing::SectionMode(drawing::SectionChoice::Flow)});
   SetUnitCaptions();
   restack();
 }
@@ -54,7 +61,7 @@ void ChannelScreenPanel::buildExtras() {
   inMetres2_ = MakeLabel(this, "InMetres2_Label" + n, QString(), QRect());
   for (QLabel* label : {inMetres_, inMetres2_}) label->setEnabled(false);
 
-  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(kExtrasColumn, 0, 176, 44));
+  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(384, 28, 176, 44));
   useDepthPanel_->setFrameShape(QFrame::StyledPanel);
   useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect(2, 3, 156, 16));
   QLabel* from = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label2",
@@ -73,7 +80,7 @@ void ChannelScreenPanel::buildExtras() {
   cross_->move(158, 23);
   useDepthPanel_->hide();
 
-  changeAngle_ = MakeFrame(this, "ChangeAngle_Panel" + n, QRect(kExtrasColumn + 66, 0, 63, 44));
+  changeAngle_ = MakeFrame(this, "ChangeAngle_Panel" + n, QRect(0, 0, 63, 44));
   increase_ = MakeButton(changeAngle_, "AngleUp_SpeedButton" + n, QStringLiteral("Increase"), QRect(0, 0, 63, 22));
   reduce_ = MakeButton(changeAngle_, "AngleDown_SpeedButton" + n, QStringLiteral("Reduce"), QRect(0, 22, 63, 22));
   for (QPushButton* b : {increase_, reduce_}) b->setFocusPolicy(Qt::NoFocus);
@@ -81,7 +88,7 @@ void ChannelScreenPanel::buildExtras() {
   if (FindRole(spec(), Role::OuterDiameter)) {
     // The pipe's internal diameter comes with a table of pipe sizes.
     diameterHelper_ = MakeButton(this, QStringLiteral("ID_HelperBitBtn1"), QStringLiteral("Pipe sizes..."),
-                                 QRect(kExtrasColumn, 0, 90, 23));
+                                 QRect(0, 0, 90, 23));
     connect(diameterHelper_, &QPushButton::clicked, this, &ChannelScreenPanel::diameterButtonClicked);
   }
 }
@@ -189,31 +196,36 @@ ScreenPanel::Calculation ChannelScreenPanel::ShowCalculationType(int currentScre
       calculation = Calculation::Expansion;
       break;
   }
+  if (const auto kind = drawing::DiagramOfScreen(currentScreen))
+    drawDiagram({*kind, drawing::SectionMode(SectionChoiceOf(choice()))});
   restack();
   return calculation;
 }
 
 void ChannelScreenPanel::restack() {
-  inMetres2_->setVisible(!control(Role::Drop)->isHidden());
-  const int y = stackRows(kRowOrder, kEntriesTop, kRowStep, [this](Role role, int y) {
-    placeRow(role, 8, y, 150, role == Role::Roughness ? 300 : 86);
-    // The flow entry's unit list sits where the flow row's unit would.
-    if (role == Role::Flow) flowUnitList()->setGeometry(248, y, 90, 21);
-    if (role == Role::Diameter && diameterHelper_) diameterHelper_->move(kExtrasColumn, y - 1);
-    if (role == Role::Length) inMetres_->setGeometry(kExtrasColumn, y + 3, 60, 17);
-    if (role == Role::Drop) {
-      inMetres2_->setGeometry(kExtrasColumn, y + 3, 60, 17);
-      // The buttons reach into the empty row below the drop, the last row.
-      changeAngle_->move(kExtrasColumn + 66, y - 1);
-    }
-    if (role == Role::Depth && !useDepthPanel_->isHidden()) {
-      // The offer takes two rows beside the depth; the rows below move down.
-      useDepthPanel_->move(kExtrasColumn, y - 1);
-      return kRowStep;
-    }
-    return 0;
-  });
-  stackGroups({Group::MaterialPanel, Group::FluidPanel}, 8, y + 2, 52);
+  // Rows with a dimension stand at their leaders (drawDiagram); the rest
+  // go round the diagram.
+  placeRow(Role::Roughness, kStripLeft, 4, 126, 214);
+  placeRow(Role::Flow, kStripLeft, 30, 112, 86);
+  flowUnitList()->setGeometry(kStripLeft + 112 + 90, 30, 90, 21);
+  const QSize rowSize(kLeaderRowWidth, kLeaderRowHeight);
+  // The leaders of the length and the drop say nothing of their unit.
+  inMetres_->hide();
+  if (const auto length = diagram()->rowFor(Role::Length, rowSize)) {
+    inMetres_->setGeometry(length->right() - 70, length->bottom() + 1, 62, 17);
+    inMetres_->show();
+  }
+  const auto drop = diagram()->rowFor(Role::Drop, rowSize);
+  inMetres2_->setVisible(drop && !control(Role::Drop)->isHidden());
+  if (drop) inMetres2_->setGeometry(drop->right() - 70, drop->top() - 18, 62, 17);
+  if (const auto buttons = diagram()->rowFor(Role::Drop, changeAngle_->size(), drawing::Target::DropButtons))
+    changeAngle_->move(buttons->topLeft());
+  if (diameterHelper_) {
+    if (const auto diameter = diagram()->rowFor(Role::Diameter, rowSize))
+      diameterHelper_->move(diameter->right() - 30 - diameterHelper_->width(), diameter->bottom() + 2);
+  }
+  group(Group::MaterialPanel)->move(8, kLowerStrip);
+  group(Group::FluidPanel)->move(12 + kSubPanelWidth, kLowerStrip);
 }
 
 }  // namespace quillfen

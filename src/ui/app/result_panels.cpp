@@ -17,18 +17,25 @@ namespace quillfen {
 
 namespace {
 
-constexpr int kRowHeight = 24;
-constexpr int kTop = 6;
-constexpr int kCaptionWidth = 136;
-constexpr int kFieldWidth = 90;
-constexpr int kWideField = 158;  // slope and Froude texts, names
-constexpr int kPanelWidth = 308;
+// The panels stand in the column right of the screens' diagrams, each row
+// a caption over its field and unit.
+constexpr int kLeft = 572;
+constexpr int kTopOfColumn = 69 + 58;
+constexpr int kPanelWidth = 214;
+constexpr int kRowHeight = 37;
+constexpr int kTop = 4;
+constexpr int kIndent = 14;
+constexpr int kFieldWidth = 100;
+constexpr int kWideField = kPanelWidth - kIndent - 10;  // slope and Froude texts, names
 
-QRect CaptionRect(int row) { return {6, kTop + 3 + row * kRowHeight, kCaptionWidth, 18}; }
+QRect CaptionRect(int row) { return {6, kTop + row * kRowHeight, kPanelWidth - 12, 16}; }
 QRect FieldRect(int row, int width = kFieldWidth) {
-  return {8 + kCaptionWidth, kTop + row * kRowHeight, width, 21};
+  return {kIndent, kTop + 16 + row * kRowHeight, width, 21};
 }
-QRect UnitRect(int row) { return {12 + kCaptionWidth + kFieldWidth, kTop + 3 + row * kRowHeight, 62, 18}; }
+QRect UnitRect(int row) {
+  return {kIndent + kFieldWidth + 4, kTop + 18 + row * kRowHeight, kPanelWidth - kIndent - kFieldWidth - 10, 18};
+}
+QRect PanelRect(int height) { return {kLeft, kTopOfColumn, kPanelWidth, height}; }
 
 }  // namespace
 
@@ -65,7 +72,7 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
   const ResultPanel which = depth ? ResultPanel::Depth : ResultPanel::Flow;
   QFrame* panel = MakeFrame(window, depth ? QStringLiteral("WaterDepthPanel_General")
                                           : QStringLiteral("WaterFlowratePanel_General"),
-                            QRect(476, 248, kPanelWidth, 300));
+                            PanelRect(300));
   int row = 0;
   QFrame* froude = nullptr;
   for (const ResultSpec& spec : AllResults()) {
@@ -74,11 +81,11 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
       // The Froude number sits on a strip of its own that running-full
       // sections hide.
       froude = MakeFrame(panel, "FroudeNumber" + s + "Panel",
-                         QRect(3, kTop - 2 + row * kRowHeight, kPanelWidth - 8, kRowHeight + 2));
-      MakeLabel(froude, QString(), QString::fromUtf8(spec.caption), QRect(4, 5, 100, 18));
+                         QRect(3, kTop - 1 + row * kRowHeight, kPanelWidth - 8, kRowHeight));
+      MakeLabel(froude, QString(), QString::fromUtf8(spec.caption), CaptionRect(0).translated(-3, -kTop + 1));
       auto* field = new TRightEdit(froude, TRightEdit::Use::Result);
       field->setObjectName(QLatin1String(spec.name));
-      field->setGeometry(QRect(5 + kCaptionWidth, 2, kWideField, 21));
+      field->setGeometry(FieldRect(0, kWideField).translated(-3, -kTop + 1));
       cleared_.push_back(field);
       fields_.insert(static_cast<int>(spec.id), field);
       ++row;
@@ -91,7 +98,7 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
       unit->resize(36, unit->height());
       auto* image = new ClickableImage(panel, QStringLiteral("WaterDepthResultImage"),
                                        pictures::Picture::WaterDepth, 20);
-      image->move(unit->geometry().right() + 4, kTop);
+      image->move(unit->geometry().right() + 4, FieldRect(row).top());
     }
     if (spec.id == ResultId::Flow) {
       // The flow's unit is the list beside it.
@@ -101,23 +108,23 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
       edit->setFont(bold);
       flowResultUnits_ = new QComboBox(panel);
       flowResultUnits_->setObjectName(QLatin1String(kSharedResultUnitList));
-      flowResultUnits_->setGeometry(QRect(FieldRect(row).left() + kFieldWidth - 6, kTop + row * kRowHeight, 78, 21));
+      flowResultUnits_->setGeometry(QRect(FieldRect(row).left() + kFieldWidth - 6, FieldRect(row).top(), 100, 21));
     }
     ++row;
   }
-  const int buttonTop = kTop + row * kRowHeight + 8;
+  const int buttonTop = kTop + row * kRowHeight + 4;
   MakeButton(panel, depth ? QStringLiteral("CalculateWaterDepthBitBtn") : QStringLiteral("CalculateWaterFlowRateBitBtn"),
              depth ? QStringLiteral("Calculate water depth") : QStringLiteral("Calculate water flow rate"),
              QRect(8, buttonTop, 180, 28));
   MakeButton(panel, depth ? QStringLiteral("MaximumFlowrate_DepthBitBtn") : QStringLiteral("MaximumFlowrate_FlowBitBtn"),
-             QStringLiteral("Max. Flow"), QRect(200, buttonTop, 96, 28));
-  panel->resize(kPanelWidth, buttonTop + 38);
+             QStringLiteral("Max. Flow"), QRect(8, buttonTop + 32, 96, 28));
+  panel->resize(kPanelWidth, buttonTop + 66);
   return panel;
 }
 
 QFrame* SharedResultPanels::BuildVolumeWeight(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("VolumeWeightCalculationPanel_General"),
-                            QRect(476, 248, kPanelWidth, 250));
+                            PanelRect(8 * kRowHeight + 44));
   int row = 0;
   for (const ResultSpec& spec : AllResults())
     if (spec.panel == ResultPanel::VolumeWeight) AddResultRow(panel, row++, spec.id);
@@ -128,14 +135,14 @@ QFrame* SharedResultPanels::BuildVolumeWeight(QWidget* window) {
   annularVolume_ = panel->findChild<QLabel*>(QStringLiteral("AnnularVolumeLabel"));
   annularWeight_ = panel->findChild<QLabel*>(QStringLiteral("AnnularWeightLabel"));
   MakeButton(panel, QStringLiteral("CalculateVolumeWeightBitBtn"), QStringLiteral("Calculate volume && weight"),
-             QRect(8, kTop + 8 * kRowHeight + 8, 180, 28));
+             QRect(8, kTop + 8 * kRowHeight + 6, 180, 28));
   SetAnnularCaptions(QStringLiteral("Annular volume"), QStringLiteral("Annular weight"));
   return panel;
 }
 
 QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("CalculateExpansionPanel_General"),
-                            QRect(476, 248, kPanelWidth, 200));
+                            PanelRect(5 * kRowHeight + 44));
   const ResultSpec& materialRow = Result(ResultId::ExpansionMaterial);
   MakeLabel(panel, QString(), QString::fromUtf8(materialRow.caption), CaptionRect(0));
   auto* material = new QLineEdit(panel);
@@ -151,56 +158,53 @@ QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
   temperatures_->setGeometry(FieldRect(3, kWideField));
   AddResultRow(panel, 4, ResultId::Expansion);
   MakeButton(panel, QStringLiteral("CalculateExpansionBitBtn1"), QStringLiteral("Calculate expansion"),
-             QRect(8, kTop + 5 * kRowHeight + 8, 180, 28));
+             QRect(8, kTop + 5 * kRowHeight + 6, 180, 28));
   return panel;
 }
 
 QFrame* SharedResultPanels::BuildEmptyTime(QWidget* window) {
-  QFrame* panel = MakeFrame(window, QStringLiteral("EmptyTimePanel_General"),
-                            QRect(476, 224, kPanelWidth, 326));
-  const int columns[] = {6, 104, 206};
-  MakeLabel(panel, QString(), QStringLiteral("New fluid depth"), QRect(columns[0], 4, 96, 16));
-  MakeLabel(panel, QString(), QStringLiteral("Fluid discharged"), QRect(columns[1], 4, 96, 16));
-  MakeLabel(panel, QString(), QStringLiteral("Time taken"), QRect(columns[2], 4, 96, 16));
-  MakeLabel(panel, QLatin1String(Result(NewDepthRow(1)).unitLabel), QString(), QRect(columns[0], 20, 96, 16));
-  MakeLabel(panel, QLatin1String(Result(DischargedRow(1)).unitLabel), QString(), QRect(columns[1], 20, 96, 16));
-  MakeLabel(panel, QString(), QStringLiteral("min -secs"), QRect(columns[2], 20, 96, 16));
+  QFrame* panel = MakeFrame(window, QStringLiteral("EmptyTimePanel_General"), PanelRect(326));
+  // Three narrow columns; their headings take two lines.
+  const int columns[] = {4, 74, 144};
+  constexpr int kColumn = 66;
+  const char* headings[] = {"New fluid depth", "Fluid discharged", "Time taken"};
+  for (int c = 0; c < 3; ++c) {
+    QLabel* heading = MakeLabel(panel, QString(), QLatin1String(headings[c]), QRect(columns[c], 2, kColumn, 30));
+    heading->setWordWrap(true);
+    heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+  }
+  MakeLabel(panel, QLatin1String(Result(NewDepthRow(1)).unitLabel), QString(), QRect(columns[0], 32, kColumn, 16));
+  MakeLabel(panel, QLatin1String(Result(DischargedRow(1)).unitLabel), QString(), QRect(columns[1], 32, kColumn, 16));
+  MakeLabel(panel, QString(), QStringLiteral("min -secs"), QRect(columns[2], 32, kColumn, 16));
   for (int row = 0; row < 10; ++row) {
     const ResultId ids[] = {NewDepthRow(row + 1), DischargedRow(row + 1), EmptyTimeRow(row + 1)};
     for (int c = 0; c < 3; ++c) {
       auto* edit = new TRightEdit(panel, TRightEdit::Use::Result);
       edit->setObjectName(QLatin1String(Result(ids[c]).name));
-      edit->setGeometry(QRect(columns[c], 40 + row * 23, 96, 21));
+      edit->setGeometry(QRect(columns[c], 50 + row * 23, kColumn, 21));
       cleared_.push_back(edit);
       fields_.insert(static_cast<int>(ids[c]), edit);
     }
   }
   MakeButton(panel, QStringLiteral("CalculateEmptyTimeBitBtn"), QStringLiteral("Calculate empty time"),
-             QRect(6, 280, 180, 28));
+             QRect(6, 286, 180, 28));
   return panel;
 }
 
 QFrame* SharedResultPanels::BuildOutlet(QWidget* window) {
-  // A strip under the outlet entries: the two outlet lines read as one
-  // sentence, the note on fluids below them.
-  QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(8, 467, 462, 62));
-  const ResultSpec& first = Result(ResultId::OutletNote1);
-  const ResultSpec& second = Result(ResultId::OutletNote2);
-  const int firstWidth =
-      panel->fontMetrics().horizontalAdvance(QStringLiteral("Outlet flow rate with constant fluid depth of")) + 6;
-  for (const auto& [spec, rect] : {std::pair{&first, QRect(6, 4, firstWidth, 16)},
-                                   std::pair{&second, QRect(6 + firstWidth, 4, 450 - firstWidth, 16)}}) {
-    QLabel* note = MakeLabel(panel, QLatin1String(spec->name), QString(), rect);
+  QFrame* panel = MakeFrame(window, QStringLiteral("OutletFlowratePanel"), QRect(250, 472, 256, 80));
+  int y = 4;
+  for (ResultId id : {ResultId::OutletNote1, ResultId::OutletNote2}) {
+    QLabel* note = MakeLabel(panel, QLatin1String(Result(id).name), QString(), QRect(6, y, 246, 16));
     outletNotes_.push_back(note);
-    fields_.insert(static_cast<int>(spec->id), note);
+    fields_.insert(static_cast<int>(id), note);
+    y += 18;
   }
-  int y = 24;
   for (const char* line : {"The results are applicable to fluids which have", "a viscosity and a density similar to water."}) {
-    QLabel* note = MakeLabel(panel, QString(), QLatin1String(line), QRect(6, y, 450, 16));
+    QLabel* note = MakeLabel(panel, QString(), QLatin1String(line), QRect(6, line[0] == 'T' ? 44 : 60, 246, 16));
     QFont small = note->font();
     small.setPixelSize(10);
     note->setFont(small);
-    y += 16;
   }
   return panel;
 }

@@ -14,6 +14,7 @@
 
 #include "app/result_panels.h"
 #include "app/widgets.h"
+#include "drawing/diagram_canvas.h"
 #include "entry/field_io.h"
 #include "entry/locale_settings.h"
 #include "entry/right_edit.h"
@@ -87,17 +88,18 @@ QColor ScreenPanel::colour() const { return FromBgr(spec_.colour); }
 
 void ScreenPanel::buildCommonControls() {
   const QString n = QString::number(spec_.number);
-  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 262, 146));
+  calculationTypePanel_ = MakeFrame(this, "CalculationTypePanel" + n, QRect(8, 8, 212, 112));
   calculationTypePanel_->setFrameShape(QFrame::StyledPanel);
 
   auto* unitSet = new QButtonGroup(this);
   metric_ = new QRadioButton(QStringLiteral("Metric"), this);
   metric_->setObjectName("MetricRadioButton" + n);
-  metric_->setGeometry(274, 8, 74, 20);
+  // The unit system and the document buttons head the result column.
+  metric_->setGeometry(kResultColumn, 4, 74, 20);
   metric_->setChecked(true);
   imperial_ = new QRadioButton(QStringLiteral("Imperial"), this);
   imperial_->setObjectName("ImperialRadioButton" + n);
-  imperial_->setGeometry(274, 28, 74, 20);
+  imperial_->setGeometry(kResultColumn + 80, 4, 80, 20);
   unitSet->addButton(metric_);
   unitSet->addButton(imperial_);
   connect(metric_, &QRadioButton::clicked, this, [this] { Q_EMIT unitSystemClicked(false); });
@@ -112,9 +114,9 @@ void ScreenPanel::buildCommonControls() {
                 {"SaveFileBitBtn", "Save current entries", QStyle::SP_DialogSaveButton},
                 {"CopyScreenToClipboardBitBtn", "Copy screen to clipboard", QStyle::SP_FileDialogDetailedView},
                 {"PrintBitBtn", "Print screen", QStyle::SP_FileIcon}};
-    int x = 350;
+    int x = kResultColumn;
     for (const Doc& d : docs) {
-      QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 12, 28, 28));
+      QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 26, 28, 28));
       b->setIcon(DocumentIcon(d.icon));
       b->setToolTip(QLatin1String(d.hint));
       b->setFocusPolicy(Qt::TabFocus);
@@ -131,8 +133,10 @@ void ScreenPanel::buildCommonControls() {
                                  QRect(26, 463, 200, 16));
   }
   if (spec_.diagram) {
-    diagram_ = MakeLabel(this, QLatin1String(spec_.diagram), QString(), QRect(476, 8, 304, 150));
-    diagram_->setFrameShape(QFrame::StyledPanel);
+    diagram_ = new drawing::DiagramCanvas(this, colour());
+    diagram_->setObjectName(QLatin1String(spec_.diagram));
+    // Beneath every row that stands on it.
+    diagram_->lower();
   }
 }
 
@@ -245,6 +249,42 @@ void ScreenPanel::placeRow(Role role, int x, int y, int captionWidth, int fieldW
   if (r->marker) r->marker->setGeometry(fx - 12, y + 5, 10, 10);
 }
 
+void ScreenPanel::placeRowIn(Role role, const QRect& rect) {
+  const Row* r = row(role);
+  if (!r) return;
+  // The row may sit in a sub-panel; the rect is in the panel's coordinates.
+  QWidget* parent = r->control->parentWidget();
+  const QPoint at = parent == this ? rect.topLeft() : parent->mapFrom(this, rect.topLeft());
+  const int x = at.x(), y = at.y(), w = rect.width();
+  constexpr int kField = 62, kUnit = 30, kMarker = 12;
+  const int fieldX = x + w - kUnit - 4 - kField;
+  if (r->caption) r->caption->setGeometry(x, y + 4, fieldX - kMarker - x, 17);
+  if (r->marker) r->marker->setGeometry(fieldX - kMarker, y + 7, 10, 10);
+  // A field without a unit (the notch angle) takes the unit's room too.
+  r->control->setGeometry(fieldX, y + 1, r->unit ? kField : x + w - fieldX, 21);
+  if (r->unit) r->unit->setGeometry(x + w - kUnit, y + 4, kUnit, 17);
+}
+
+void ScreenPanel::drawDiagram(const drawing::DiagramRequest& request) {
+  if (!diagram_) return;
+  diagram_->Draw(request);
+  const QSize size(kLeaderRowWidth, kLeaderRowHeight);
+  for (const drawing::Leader& leader : diagram_->diagram().leaders) {
+    if (leader.target != drawing::Target::Field) continue;
+    if (const auto rect = diagram_->rowFor(leader.role, size)) placeRowIn(leader.role, *rect);
+  }
+}
+
+std::vector<QWidget*> ScreenPanel::rowWidgets(Role role) const {
+  std::vector<QWidget*> widgets;
+  const Row* r = row(role);
+  if (!r) return widgets;
+  for (QWidget* w : {static_cast<QWidget*>(r->caption), r->control, static_cast<QWidget*>(r->unit),
+                     static_cast<QWidget*>(r->marker)})
+    if (w) widgets.push_back(w);
+  return widgets;
+}
+
 const ScreenPanel::Row* ScreenPanel::row(Role role) const {
   for (const Row& r : rows_)
     if (r.spec->role == role) return &r;
@@ -339,10 +379,10 @@ void ScreenPanel::addCalculationTypes(std::initializer_list<CalculationChoice> t
   for (const CalculationChoice& type : types) {
     auto* radio = new QRadioButton(QLatin1String(type.caption), calculationTypePanel_);
     radio->setObjectName(QLatin1String(type.radio) + n);
-    radio->setGeometry(34, 8 + row * 34, 226, 22);
+    radio->setGeometry(34, 6 + row * 26, calculationTypePanel_->width() - 38, 22);
     auto* image = new ClickableImage(calculationTypePanel_, QLatin1String(type.image) + n,
                                      static_cast<pictures::Picture>(type.picture), 26);
-    image->move(4, 6 + row * 34);
+    image->move(4, 4 + row * 26);
     bindChoice(radio, image, [this] { Q_EMIT calculationTypeClicked(); });
     radios.push_back(radio);
     ++row;

@@ -21,6 +21,11 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 
+namespace quillfen::drawing {
+class DiagramCanvas;
+struct DiagramRequest;
+}  // namespace quillfen::drawing
+
 namespace quillfen {
 
 class SharedResultPanels;
@@ -58,6 +63,8 @@ class ScreenPanel : public QFrame {
   bool isChecked(screens::Role role) const;
   // Shows or hides a whole row: caption, control, unit label and marker.
   void setRowVisible(screens::Role role, bool visible);
+  // The row's caption, control, unit label and marker that exist.
+  std::vector<QWidget*> rowWidgets(screens::Role role) const;
   QFrame* group(screens::Group group) const;
 
   // Everything of the table's controls that a calculation reads, for
@@ -88,11 +95,14 @@ class ScreenPanel : public QFrame {
   void fluidButtonClicked();
 
  protected:
+  // Left edge of the column the shared result panels stand in.
+  static constexpr int kResultColumn = 572;
   // Room for a unit caption such as "lbs / ft³".
   static constexpr int kUnitWidth = 46;
   // Places a row: caption at x, the control after `captionWidth`, then the unit.
   void placeRow(screens::Role role, int x, int y, int captionWidth = 150, int fieldWidth = 86);
   QFrame* calculationTypePanel() const { return calculationTypePanel_; }
+  QLabel* dimensionsLabel() const { return dimensionsLabel_; }
   // A calculation-type radio button with its picture, in the type panel.
   struct CalculationChoice {
     const char* radio;    // object name without the panel number
@@ -121,7 +131,17 @@ class ScreenPanel : public QFrame {
   // The material and fluid sub-panels: density row, name field and the
   // button that opens the reference dialog.
   void buildMaterialAndFluidPanels(int width, int captionWidth, int fieldWidth, int nameWidth);
-  QLabel* diagram() const { return diagram_; }
+  drawing::DiagramCanvas* diagram() const { return diagram_; }
+  // Draws the diagram and stands every row that a leader of it points at
+  // at that leader's end, so picture and fields cannot drift apart.
+  void drawDiagram(const drawing::DiagramRequest& request);
+  // Geometry of a row at a leader's end; the unit label's right edge holds
+  // the end point. Wide enough for the captions, "mm" or "inch", and the star.
+  static constexpr int kLeaderRowWidth = 212;
+  static constexpr int kLeaderRowHeight = 24;
+  // Lays a row out inside `rect` (in the panel's coordinates): caption,
+  // marker, field and unit label from left to right.
+  void placeRowIn(screens::Role role, const QRect& rect);
   SharedResultPanels& results() { return results_; }
 
  private:
@@ -150,7 +170,7 @@ class ScreenPanel : public QFrame {
   std::vector<QRadioButton*> choices_;
   QRadioButton* metric_ = nullptr;
   QRadioButton* imperial_ = nullptr;
-  QLabel* diagram_ = nullptr;
+  drawing::DiagramCanvas* diagram_ = nullptr;
   QLabel* dimensionsLabel_ = nullptr;
 };
 

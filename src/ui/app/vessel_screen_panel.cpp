@@ -8,6 +8,7 @@
 #include "app/file_snapshot.h"
 #include "app/result_panels.h"
 #include "app/widgets.h"
+#include "drawing/diagram_canvas.h"
 #include "entry/right_edit.h"
 #include "vessels/volume_weight.h"
 
@@ -19,17 +20,13 @@ using P = pictures::Picture;
 
 namespace {
 
-constexpr int kEntriesTop = 164;
-constexpr int kRowStep = 25;
-constexpr int kCaptionWidth = 114;
-constexpr int kFieldWidth = 70;
-constexpr int kSecondColumn = 246;
-
-// Left column from top to bottom; hidden rows close up.
-constexpr Role kRowOrder[] = {Role::Length,     Role::InternalLength, Role::Diameter,   Role::TopDiameter,
-                              Role::LowerDiameter, Role::TopWidth,    Role::TopDepth,   Role::LowerWidth,
-                              Role::LowerDepth, Role::Width,          Role::Height,     Role::Depth,
-                              Role::Thickness,  Role::TankWithLid};
+// The vessel stands right of the rows its leaders point at; the strip
+// above it holds the outlet's shape and exit, the shape and the lid; the
+// strip below it material and fluid, or the horizontal outlet pipe.
+constexpr QPoint kCanvasAt(220, 100);
+constexpr int kTopStripLeft = 280;
+constexpr int kLowerStrip = 404;
+constexpr int kSubPanelWidth = 270;
 
 }  // namespace
 
@@ -37,11 +34,12 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
                                      QWidget* parent)
     : ScreenPanel(spec, results, parent) {
   const auto caption = [](CalculationType type) { return ChoiceCaption(screens::PanelKind::Vessel, type); };
+  calculationTypePanel()->resize(262, 86);
   addCalculationTypes(
       {{"EmptyTimeRadioButton", caption(Calculation::EmptyTime), "EmptyTimeImage", static_cast<int>(P::EmptyTime)},
        {"VolumeAndWeightRadioButton", caption(Calculation::VolumeWeight), "WaterVolumeImage", static_cast<int>(P::Volume)},
        {"LengthExpansionRadioButton", caption(Calculation::Expansion), "LengthExpansionImage", static_cast<int>(P::Expansion)}});
-  buildMaterialAndFluidPanels(224, kCaptionWidth, 60, 140);
+  buildMaterialAndFluidPanels(kSubPanelWidth, 120, 80, 180);
   buildOutletPanel();
 
   // Choices that change the vessel's shape or options lay the screen out again.
@@ -49,24 +47,30 @@ VesselScreenPanel::VesselScreenPanel(const screens::PanelSpec& spec, SharedResul
     if (auto* b = qobject_cast<QAbstractButton*>(control(r)))
       connect(b, &QAbstractButton::clicked, this, &ScreenPanel::calculationTypeClicked);
   if (QFrame* shapes = group(Group::ShapeChoice)) {
-    shapes->resize(160, 22);
+    shapes->setGeometry(kTopStripLeft, 78, 160, 22);
     const bool cone = FindRole(spec, Role::Frustum) != nullptr;
     const Role first = cone ? Role::Frustum : Role::Hopper;
     const Role second = cone ? Role::TrueCone : Role::Pyramid;
     control(first)->setGeometry(0, 0, 76, 22);
     control(second)->setGeometry(80, 0, 78, 22);
   }
+  if (QWidget* lid = control(Role::TankWithLid)) lid->setGeometry(kTopStripLeft, 78, 140, 22);
+  diagram()->move(kCanvasAt);
+  drawDiagram(request());
   restack();
 }
 
 void VesselScreenPanel::buildOutletPanel() {
   const QString n = QString::number(number());
   QFrame* outlet = group(Group::OutletPanel);
-  outlet->setGeometry(kSecondColumn, kEntriesTop, 224, 154);
+  outlet->setGeometry(kTopStripLeft - 6, 4, 292, 74);
   outlet->setFrameShape(QFrame::StyledPanel);
-  placeRow(Role::ConnectionSize, 4, 4, kCaptionWidth, 56);
-  control(Role::OutletCircular)->setGeometry(4, 30, 80, 20);
-  control(Role::OutletSquare)->setGeometry(90, 30, 80, 20);
+  // The outlet's size and the pipe's length are dimensions of the diagram:
+  // they stand at their leaders, on the panel itself.
+  for (Role r : {Role::ConnectionSize, Role::PipeLength})
+    for (QWidget* w : rowWidgets(r)) w->setParent(this);
+  control(Role::OutletCircular)->setGeometry(4, 2, 80, 20);
+  control(Role::OutletSquare)->setGeometry(90, 2, 80, 20);
   struct Exit {
     Role role;
     const char* image;
@@ -76,11 +80,11 @@ void VesselScreenPanel::buildOutletPanel() {
                {Role::ExitSharpEdge, "SharpeEdgeExitImage", P::ExitSharpEdge},
                {Role::ExitBorda, "BordaExitImage", P::ExitBorda}};
   for (int i = 0; i < 4; ++i) {
-    const int y = 54 + i * 24;
+    const int x = 4 + (i % 2) * 146, y = 26 + (i / 2) * 24;
     auto* image = new ClickableImage(outlet, QLatin1String(exits[i].image) + n, exits[i].picture, 20);
-    image->move(4, y);
+    image->move(x, y);
     auto* radio = qobject_cast<QRadioButton*>(control(exits[i].role));
-    radio->setGeometry(28, y, 150, 20);
+    radio->setGeometry(x + 24, y, 116, 20);
     bindChoice(radio, image, [this] { Q_EMIT outletChosen(); });
   }
   for (Role r : {Role::OutletCircular, Role::OutletSquare})
@@ -88,21 +92,25 @@ void VesselScreenPanel::buildOutletPanel() {
             &VesselScreenPanel::outletChosen);
 
   QFrame* pipe = group(Group::PipeLengthPanel);
-  pipe->setGeometry(kSecondColumn, kEntriesTop + 160, 224, 70);
+  pipe->setGeometry(8, kLowerStrip, 234, 48);
   pipe->setFrameShape(QFrame::StyledPanel);
   control(Role::Horizontal)->setGeometry(4, 4, 100, 20);
-  placeRow(Role::PipeLength, 4, 26, kCaptionWidth, 56);
-  // The two labels read as one line under the pipe length.
-  const QString limited = QStringLiteral("Exit flow limited");
-  const int width = pipe->fontMetrics().horizontalAdvance(limited) + 4;
-  flowLimited_ = {MakeLabel(pipe, "FlowLimited1_Label" + n, limited, QRect(4, 50, width, 16)),
-                  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"),
-                            QRect(4 + width, 50, 212 - width, 16))};
+  flowLimited_ = {MakeLabel(pipe, "FlowLimited1_Label" + n, QStringLiteral("Exit flow limited"), QRect(110, 4, 120, 16)),
+                  MakeLabel(pipe, "FlowLimited2_Label" + n, QStringLiteral("by pipe length"), QRect(110, 24, 120, 16))};
   HideFlowLimited();
 }
 
 void VesselScreenPanel::HideFlowLimited() {
   for (QLabel* label : flowLimited_) label->hide();
+}
+
+drawing::DiagramRequest VesselScreenPanel::request() const {
+  const auto kind = *drawing::DiagramOfScreen(screen());
+  const bool emptying = choice() == Choice::EmptyTime;
+  const bool outlet = emptying && isChecked(Role::Horizontal);
+  if (kind == drawing::DiagramKind::Cone || kind == drawing::DiagramKind::Hopper)
+    return {kind, drawing::ShapeMode(emptying, isChecked(Role::TrueCone) || isChecked(Role::Pyramid)), outlet};
+  return {kind, drawing::TankMode(emptying, !emptying && isChecked(Role::TankWithLid)), outlet};
 }
 
 VesselScreenPanel::Choice VesselScreenPanel::choice() const { return static_cast<Choice>(checkedChoice()); }
@@ -119,7 +127,8 @@ ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScr
   for (QFrame* g : {group(Group::MaterialPanel), group(Group::FluidPanel), group(Group::OutletPanel),
                     group(Group::PipeLengthPanel)})
     g->hide();
-  for (Role r : {Role::Depth, Role::TankWithLid, Role::Thickness}) setRowVisible(r, false);
+  for (Role r : {Role::Depth, Role::TankWithLid, Role::Thickness, Role::ConnectionSize, Role::PipeLength})
+    setRowVisible(r, false);
   // Cone and hopper show their lower dimensions only for the frustum and the hopper.
   const bool lower = isChecked(Role::Frustum) || isChecked(Role::Hopper);
   for (Role r : {Role::LowerDiameter, Role::LowerWidth, Role::LowerDepth}) setRowVisible(r, lower);
@@ -136,6 +145,8 @@ ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScr
       setRowVisible(Role::Depth, true);
       group(Group::OutletPanel)->show();
       group(Group::PipeLengthPanel)->show();
+      setRowVisible(Role::ConnectionSize, true);
+      setRowVisible(Role::PipeLength, isChecked(Role::Horizontal));
       control(Role::PipeLength)->setEnabled(isChecked(Role::Horizontal));
       shared.Show(ResultPanel::EmptyTime);
       shared.Show(ResultPanel::Outlet);
@@ -159,22 +170,15 @@ ScreenPanel::Calculation VesselScreenPanel::ShowCalculationType(int, bool ownScr
       calculation = Calculation::Expansion;
       break;
   }
+  drawDiagram(request());
   restack();
   return calculation;
 }
 
 void VesselScreenPanel::restack() {
-  int top = kEntriesTop;
-  // The cone's and the hopper's shape choice opens the column.
-  if (QFrame* shapes = group(Group::ShapeChoice)) {
-    shapes->move(8, top);
-    top += kRowStep;
-  }
-  stackRows(kRowOrder, top, kRowStep, [this](Role role, int y) {
-    placeRow(role, 8, y, kCaptionWidth, kFieldWidth);
-    return 0;
-  });
-  stackGroups({Group::MaterialPanel, Group::FluidPanel}, kSecondColumn, kEntriesTop, 56);
+  // Rows with a dimension stand at their leaders (drawDiagram).
+  group(Group::MaterialPanel)->move(8, kLowerStrip);
+  group(Group::FluidPanel)->move(12 + kSubPanelWidth, kLowerStrip);
 }
 
 }  // namespace quillfen

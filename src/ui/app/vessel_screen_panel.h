@@ -3,6 +3,7 @@
 // cylinder (9), sphere (10), cone (11) and hopper (12).
 
 #include "app/screen_panel.h"
+#include "drawing/diagrams.h"
 
 class QLabel;
 class QRadioButton;
@@ -29,6 +30,8 @@ class VesselScreenPanel : public ScreenPanel {
 
  private:
   void buildOutletPanel();
+  // The diagram for the choice, the lid, the outlet pipe and the shape.
+  drawing::DiagramRequest request() const;
   void restack();
 
   std::vector<QLabel*> flowLimited_;

@@ -6,6 +6,7 @@
 
 #include "app/result_panels.h"
 #include "app/widgets.h"
+#include "drawing/diagram_canvas.h"
 #include "entry/right_edit.h"
 
 namespace quillfen {
@@ -14,11 +15,16 @@ using screens::Group;
 using screens::Role;
 using P = pictures::Picture;
 
+namespace {
+// Below the weir types; the notes drawn with the weir reach down to the panel's foot.
+constexpr QPoint kCanvasAt(220, 144);
+}  // namespace
+
 WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& results,
                                  QWidget* parent)
     : ScreenPanel(spec, results, parent) {
   QFrame* types = calculationTypePanel();
-  types->setGeometry(8, 52, 300, 146);
+  types->setGeometry(8, 4, 300, 136);
   struct Type {
     Role role;
     const char* image;
@@ -29,36 +35,34 @@ WeirScreenPanel::WeirScreenPanel(const screens::PanelSpec& spec, SharedResultPan
                 {Role::WeirTrapezoidal, "TrapezoidalWeirImage", P::WeirTrapezoidal}};
   for (int i = 0; i < 4; ++i) {
     auto* radio = qobject_cast<QRadioButton*>(control(kTypes[i].role));
-    radio->setGeometry(44, 8 + i * 34, 250, 22);
+    radio->setGeometry(44, 6 + i * 32, 250, 22);
     auto* image = new ClickableImage(types, QLatin1String(kTypes[i].image), kTypes[i].picture, 28);
-    image->move(8, 5 + i * 34);
+    image->move(8, 3 + i * 32);
     bindChoice(radio, image, [this] { Q_EMIT calculationTypeClicked(); });
   }
 
+  // The entries stand at the leaders of the weir's diagram, inside their
+  // sub-panels, which span the rows left of the diagram.
+  diagram()->move(kCanvasAt);
   for (Group g : {Group::RectangularWeirInput, Group::TriangularWeirInput}) {
-    group(g)->setGeometry(8, 206, 300, 110);
+    group(g)->setGeometry(4, kCanvasAt.y() + 48, kCanvasAt.x() - 3, 140);
     group(g)->setFrameShape(QFrame::StyledPanel);
   }
-  placeRow(Role::RectWeirWidth, 6, 8, 110);
-  placeRow(Role::RectWaterHead, 6, 33, 110);
-  placeRow(Role::WeirWidth, 6, 8, 110);
-  placeRow(Role::NotchDepth, 6, 33, 110);
-  placeRow(Role::WaterHead, 6, 58, 110);
-  placeRow(Role::NotchAngle, 6, 83, 110);
+  drawDiagram({drawing::DiagramKind::WeirTriangular});
+  drawDiagram({drawing::DiagramKind::WeirRectangular});
 
   const ResultSpec& flow = Result(ResultId::WeirFlow);
-  MakeLabel(this, QLatin1String(flow.captionLabel), QString::fromUtf8(flow.caption), QRect(8, 322, 180, 17));
+  MakeLabel(this, QLatin1String(flow.captionLabel), QString::fromUtf8(flow.caption), QRect(8, 340, 180, 17));
   flowResult_ = new TRightEdit(this, TRightEdit::Use::Result);
   flowResult_->setObjectName(QLatin1String(flow.name));
-  flowResult_->setGeometry(8, 342, 130, 21);
+  flowResult_->setGeometry(8, 360, 114, 21);
   resultUnits_ = list(Role::ResultUnit);
-  resultUnits_->setGeometry(144, 342, 90, 21);
+  resultUnits_->setGeometry(126, 360, 90, 21);
   calculate_ = MakeButton(this, QStringLiteral("CalculateWeirFlowRateBitBtn"),
-                          QStringLiteral("Calculate water flow rate"), QRect(8, 374, 180, 28));
+                          QStringLiteral("Calculate water flow rate"), QRect(8, 392, 180, 28));
   // The list is built with the table's controls; Tab still reaches it after the result.
   setTabOrder(flowResult_, resultUnits_);
   setTabOrder(resultUnits_, calculate_);
-  diagram()->setGeometry(320, 52, 460, 400);
 }
 
 ScreenPanel::Calculation WeirScreenPanel::ShowCalculationType(int, bool ownScreen) {
@@ -66,6 +70,10 @@ ScreenPanel::Calculation WeirScreenPanel::ShowCalculationType(int, bool ownScree
   const bool triangular = isChecked(Role::WeirTriangular);
   group(Group::RectangularWeirInput)->setVisible(!triangular);
   group(Group::TriangularWeirInput)->setVisible(triangular);
+  Role type = Role::WeirRectangular;
+  for (Role r : {Role::WeirTriangular, Role::WeirChannel, Role::WeirTrapezoidal})
+    if (isChecked(r)) type = r;
+  drawDiagram({drawing::WeirDiagram(type)});
   return ownScreen ? Calculation::Weir : Calculation::None;
 }
 

@@ -1,11 +1,13 @@
 // Every layout of every screen leaves its controls side by side: no two
-// visible controls of the screen panel cover each other, and none reaches
-// past the panel's edge.
+// visible controls of the screen panel cover each other (the diagram lies
+// beneath them), and none reaches past the panel's edge. Every dimension the
+// diagram draws ends on the row of its entry.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
@@ -17,6 +19,7 @@
 #include "app/result_panels.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
+#include "drawing/diagram_canvas.h"
 #include "entry/locale_settings.h"
 #include "support/scripted_ui_services.h"
 
@@ -37,8 +40,17 @@ std::vector<QWidget*> VisibleControls(QWidget* panel) {
 
 // The width a control's caption needs (0 when it has none).
 int NeededWidth(QWidget* w) {
-  if (auto* label = qobject_cast<QLabel*>(w))
-    return label->pixmap().isNull() ? label->fontMetrics().horizontalAdvance(label->text()) : 0;
+  if (auto* label = qobject_cast<QLabel*>(w)) {
+    if (!label->pixmap().isNull()) return 0;
+    if (!label->wordWrap()) return label->fontMetrics().horizontalAdvance(label->text());
+    // A wrapped caption needs its longest word, and room for its lines.
+    int widest = 0;
+    for (const QString& word : label->text().split(' '))
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(word));
+    const QRect lines = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 1000),
+                                                          Qt::TextWordWrap, label->text());
+    return lines.height() <= label->height() ? widest : label->width() + 1;
+  }
   if (auto* push = qobject_cast<QPushButton*>(w))
     return push->text().isEmpty() ? 0 : push->fontMetrics().horizontalAdvance(push->text()) + 8;
   if (auto* button = qobject_cast<QAbstractButton*>(w)) return button->text().isEmpty() ? 0 : button->sizeHint().width();
@@ -84,6 +96,84 @@ void CheckEveryLayout() {
     for (QRadioButton* choice : choices) {
       choice->click();
       check("screen " + std::to_string(screen) + " " + choice->text().toStdString());
+    }
+  }
+}
+
+// The options that change a vessel's picture, clicked once each and back.
+std::vector<QAbstractButton*> PictureOptions(ScreenPanel* panel) {
+  std::vector<QAbstractButton*> options;
+  for (screens::Role r : {screens::Role::TankWithLid, screens::Role::Horizontal, screens::Role::TrueCone,
+                          screens::Role::Pyramid})
+    if (auto* b = qobject_cast<QAbstractButton*>(panel->control(r))) options.push_back(b);
+  return options;
+}
+
+void Toggle(ScreenPanel* panel, QAbstractButton* option) {
+  if (qobject_cast<QCheckBox*>(option) || !option->isChecked()) {
+    option->click();
+    return;
+  }
+  // Back from the cone or the pyramid to the first shape.
+  for (screens::Role r : {screens::Role::Frustum, screens::Role::Hopper})
+    if (auto* b = qobject_cast<QAbstractButton*>(panel->control(r))) b->click();
+}
+
+// The end of every leader lies on the right edge of its row, level with the
+// field: picture and entry cannot drift apart.
+void ExpectLeadersOnTheirRows(ScreenPanel* panel, const std::string& where) {
+  auto* canvas = panel->findChild<drawing::DiagramCanvas*>();
+  ASSERT_NE(canvas, nullptr) << where;
+  ASSERT_TRUE(canvas->isVisible()) << where;
+  ASSERT_FALSE(canvas->diagram().leaders.empty()) << where;
+  const auto inPanel = [panel](QWidget* w) { return QRect(w->mapTo(panel, QPoint(0, 0)), w->size()); };
+  for (const drawing::Leader& leader : canvas->diagram().leaders) {
+    const QPoint end = *canvas->leaderEnd(leader.role, leader.target);
+    const std::string what = where + " leader " + std::to_string(static_cast<int>(leader.role));
+    if (leader.target == drawing::Target::DepthResult) continue;  // the result stands in the result panel
+    if (leader.target == drawing::Target::DropButtons) {
+      auto* buttons = panel->findChild<QWidget*>("ChangeAngle_Panel" + QString::number(panel->number()));
+      ASSERT_NE(buttons, nullptr) << what;
+      EXPECT_TRUE(buttons->isVisible()) << what;
+      const QRect r = inPanel(buttons);
+      EXPECT_EQ(r.right(), end.x()) << what;
+      EXPECT_TRUE(r.top() <= end.y() && end.y() <= r.bottom()) << what;
+      continue;
+    }
+    // A layout may leave out an entry it does not read (the depth for an
+    // expansion); its row still stands where it would show.
+    QWidget* field = panel->control(leader.role);
+    ASSERT_NE(field, nullptr) << what;
+    QRect row;
+    for (QWidget* w : panel->rowWidgets(leader.role)) row |= inPanel(w);
+    EXPECT_EQ(row.right(), end.x()) << what << " row " << row.left() << ".." << row.right();
+    const QRect f = inPanel(field);
+    EXPECT_TRUE(f.top() <= end.y() && end.y() <= f.bottom()) << what << " at y " << end.y() << ", field "
+                                                             << f.top() << ".." << f.bottom();
+  }
+}
+
+TEST(ScreenLayouts, EveryLeaderEndsOnItsField) {
+  testing::ScriptedUiServices services;
+  services.everyOtherAnswer = Answer::No;
+  TQuillfenMainForm window;
+  window.show();
+  for (int screen = 0; screen < window.tabs().count(); ++screen) {
+    window.tabs().setCurrentIndex(screen);
+    ScreenPanel* panel = window.screens().panelOfScreen(screen);
+    if (!panel->findChild<drawing::DiagramCanvas*>()) continue;  // the Manning calculator
+    const QString typePanel = "CalculationTypePanel" + QString::number(panel->number());
+    for (QRadioButton* choice : panel->findChildren<QRadioButton*>()) {
+      if (choice->parentWidget()->objectName() != typePanel || !choice->isEnabled()) continue;
+      choice->click();
+      const std::string where = "screen " + std::to_string(screen) + " " + choice->text().toStdString();
+      ExpectLeadersOnTheirRows(panel, where);
+      for (QAbstractButton* option : PictureOptions(panel)) {
+        Toggle(panel, option);
+        ExpectLeadersOnTheirRows(panel, where + " after " + option->text().toStdString());
+        ExpectTidy(panel, where + " after " + option->text().toStdString());
+        Toggle(panel, option);
+      }
     }
   }
 }

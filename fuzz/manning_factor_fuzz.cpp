@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const quillfen::RoughnessReading reading = quillfen::ReadRoughness(std::string(item), sep);
   Check(reading.n.has_value() == (n && *n > 0));
   Check(!reading.n || (std::isfinite(*reading.n) && *reading.n > 0));
-  Check((reading.stop.kind == quillfen::Outcome::Kind::Beep) == !n);
+  Check(reading.stop.beep == !n);
   const std::optional<std::string> coefficient = quillfen::ManningCoefficientText(item, sep);
   Check(coefficient.has_value() == reading.n.has_value());
   if (!n) return 0;

@@ -1,5 +1,6 @@
 #include "drawing/diagram_canvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 #include "drawing/diagram_painter.h"
@@ -41,14 +42,22 @@ void DiagramCanvas::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), background_);
     return;
   }
+  // A layout may give the canvas more room than the diagram needs.
+  if (width() > diagram_.width || height() > diagram_.height) p.fillRect(rect(), background_);
+  // A capture of the window (copy, print) may paint at another resolution
+  // than the screen's; it gets a drawing of its own, not a scaled one.
+  // (The painter's device is the canvas even then; its engine's is the picture.)
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  const qreal ratio = target ? target->devicePixelRatioF() : devicePixelRatioF();
+  if (ratio != devicePixelRatioF()) {
+    p.drawPixmap(0, 0, RenderDiagram(diagram_, background_, ratio));
+    return;
+  }
   // Drawn once per diagram and screen resolution, not on every repaint.
-  const qreal ratio = devicePixelRatioF();
   if (pixmapRatio_ != ratio) {
     pixmap_ = RenderDiagram(diagram_, background_, ratio);
     pixmapRatio_ = ratio;
   }
-  // A layout may give the canvas more room than the diagram needs.
-  if (width() > diagram_.width || height() > diagram_.height) p.fillRect(rect(), background_);
   p.drawPixmap(0, 0, pixmap_);
 }
 

@@ -1,5 +1,7 @@
 #include "app/channel_screen_panel.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -61,23 +63,33 @@ void ChannelScreenPanel::buildExtras() {
   inMetres2_ = MakeLabel(this, "InMetres2_Label" + n, QString(), QRect());
   for (QLabel* label : {inMetres_, inMetres2_}) label->setEnabled(false);
 
-  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect(384, 28, 176, 44));
+  useDepthPanel_ = MakeFrame(this, "UseWaterDepthPanel" + n, QRect());
   useDepthPanel_->setFrameShape(QFrame::StyledPanel);
-  useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect(2, 3, 156, 16));
+  useDepthLabel_ = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label1", QString(), QRect());
   QLabel* from = MakeLabel(useDepthPanel_, "UseWaterDepth" + n + "_Label2",
-                           QStringLiteral("from 'Water depth' calculation"), QRect(2, 23, 156, 16));
+                           QStringLiteral("from 'Water depth' calculation"), QRect());
   // A size smaller keeps the offer beside the depth, clear of the results.
   for (QLabel* label : {useDepthLabel_, from}) {
     QFont small = label->font();
     small.setPixelSize(10);
     label->setFont(small);
   }
+  // Room for the longest offer: five integer digits and the longer unit.
+  const int textWidth = std::max(
+      useDepthLabel_->fontMetrics().horizontalAdvance(QStringLiteral("Use fluid depth of 88888.888 inch")),
+      from->fontMetrics().horizontalAdvance(from->text())) + 4;
+  // Its right edge stays where it was, clear of the result column.
+  constexpr int kOfferRight = 560;
+  const int offerWidth = 2 + textWidth + 2 + 18 + 2;
+  useDepthPanel_->setGeometry(kOfferRight - offerWidth, 28, offerWidth, 44);
+  useDepthLabel_->setGeometry(2, 3, textWidth, 16);
+  from->setGeometry(2, 23, textWidth, 16);
   // The pipe panel's cross keeps its historical number 0.
   const QString crossNumber = number() == 1 ? QStringLiteral("0") : n;
   tick_ = new ClickableImage(useDepthPanel_, "WaterDepth_SmallTickImage" + n, P::Tick, 18);
-  tick_->move(158, 3);
+  tick_->move(4 + textWidth, 3);
   cross_ = new ClickableImage(useDepthPanel_, "WaterDepth_SmallCrossImage" + crossNumber, P::Cross, 18);
-  cross_->move(158, 23);
+  cross_->move(4 + textWidth, 23);
   useDepthPanel_->hide();
 
   changeAngle_ = MakeFrame(this, "ChangeAngle_Panel" + n, QRect(0, 0, 63, 44));

@@ -1,11 +1,13 @@
 #include "app/result_panels.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 
 #include "app/widgets.h"
 #include "entry/field_io.h"
@@ -32,8 +34,20 @@ QRect CaptionRect(int row) { return {6, kTop + row * kRowHeight, kPanelWidth - 1
 QRect FieldRect(int row, int width = kFieldWidth) {
   return {kIndent, kTop + 16 + row * kRowHeight, width, 21};
 }
-QRect UnitRect(int row) {
-  return {kIndent + kFieldWidth + 4, kTop + 18 + row * kRowHeight, kPanelWidth - kIndent - kFieldWidth - 10, 18};
+QRect UnitRect(int row, int fieldWidth = kFieldWidth) {
+  return {kIndent + fieldWidth + 4, kTop + 18 + row * kRowHeight, kPanelWidth - kIndent - fieldWidth - 10, 18};
+}
+
+// The integer digits a result field must show in full: ten for any result
+// of sensible entries; the coefficient of expansion is a material's, below 1.
+int IntegerDigits(const ResultSpec& spec) { return spec.id == ResultId::ExpansionCoefficient ? 1 : 10; }
+
+// The width a field needs to show `digits` integer digits and its decimals
+// in its own font, with the frame and the margins a line edit keeps.
+int FitWidth(const QLineEdit* field, int digits, int decimals) {
+  const QString widest = QString(digits, '8') + '.' + QString(decimals, '8');
+  const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+  return std::max(kFieldWidth, field->fontMetrics().horizontalAdvance(widest) + 2 * frame + 6);
 }
 QRect PanelRect(int height) { return {kLeft, kTopOfColumn, kPanelWidth, height}; }
 
@@ -60,8 +74,9 @@ TRightEdit* SharedResultPanels::AddResultRow(QFrame* panel, int row, ResultId id
   auto* edit = new TRightEdit(panel, TRightEdit::Use::Result);
   edit->setObjectName(QLatin1String(spec.name));
   // A row without a unit holds a text (slope, Froude) and takes the unit's room.
-  edit->setGeometry(FieldRect(row, spec.unitLabel ? kFieldWidth : kWideField));
-  if (spec.unitLabel) MakeLabel(panel, QLatin1String(spec.unitLabel), QString(), UnitRect(row));
+  const int width = spec.unitLabel ? FitWidth(edit, IntegerDigits(spec), spec.decimals) : kWideField;
+  edit->setGeometry(FieldRect(row, width));
+  if (spec.unitLabel) MakeLabel(panel, QLatin1String(spec.unitLabel), QString(), UnitRect(row, width));
   if (spec.cleared) cleared_.push_back(edit);
   fields_.insert(static_cast<int>(id), edit);
   return edit;
@@ -102,13 +117,14 @@ QFrame* SharedResultPanels::BuildFlowOrDepth(QWidget* window, bool depth) {
     }
     if (spec.id == ResultId::Flow) {
       // The flow's unit is the list beside it.
-      edit->setGeometry(FieldRect(row, kFieldWidth - 10));
       QFont bold = edit->font();
       bold.setBold(true);
       edit->setFont(bold);
+      const QRect field = FieldRect(row, FitWidth(edit, IntegerDigits(spec), spec.decimals));
+      edit->setGeometry(field);
       flowResultUnits_ = new QComboBox(panel);
       flowResultUnits_->setObjectName(QLatin1String(kSharedResultUnitList));
-      flowResultUnits_->setGeometry(QRect(FieldRect(row).left() + kFieldWidth - 6, FieldRect(row).top(), 100, 21));
+      flowResultUnits_->setGeometry(QRect(field.right() + 3, field.top(), kPanelWidth - field.right() - 9, 21));
     }
     ++row;
   }
@@ -164,24 +180,25 @@ QFrame* SharedResultPanels::BuildExpansion(QWidget* window) {
 
 QFrame* SharedResultPanels::BuildEmptyTime(QWidget* window) {
   QFrame* panel = MakeFrame(window, QStringLiteral("EmptyTimePanel_General"), PanelRect(326));
-  // Three narrow columns; their headings take two lines.
-  const int columns[] = {4, 74, 144};
-  constexpr int kColumn = 66;
+  // Three narrow columns; their headings take two lines. The middle one is
+  // wider: a vessel's volume has more integer digits than its depth.
+  const int columns[] = {4, 66, 144};
+  const int widths[] = {60, 76, 64};
   const char* headings[] = {"New fluid depth", "Fluid discharged", "Time taken"};
   for (int c = 0; c < 3; ++c) {
-    QLabel* heading = MakeLabel(panel, QString(), QLatin1String(headings[c]), QRect(columns[c], 2, kColumn, 30));
+    QLabel* heading = MakeLabel(panel, QString(), QLatin1String(headings[c]), QRect(columns[c], 2, widths[c], 30));
     heading->setWordWrap(true);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
   }
-  MakeLabel(panel, QLatin1String(Result(NewDepthRow(1)).unitLabel), QString(), QRect(columns[0], 32, kColumn, 16));
-  MakeLabel(panel, QLatin1String(Result(DischargedRow(1)).unitLabel), QString(), QRect(columns[1], 32, kColumn, 16));
-  MakeLabel(panel, QString(), QStringLiteral("min -secs"), QRect(columns[2], 32, kColumn, 16));
+  MakeLabel(panel, QLatin1String(Result(NewDepthRow(1)).unitLabel), QString(), QRect(columns[0], 32, widths[0], 16));
+  MakeLabel(panel, QLatin1String(Result(DischargedRow(1)).unitLabel), QString(), QRect(columns[1], 32, widths[1], 16));
+  MakeLabel(panel, QString(), QStringLiteral("min -secs"), QRect(columns[2], 32, widths[2], 16));
   for (int row = 0; row < 10; ++row) {
     const ResultId ids[] = {NewDepthRow(row + 1), DischargedRow(row + 1), EmptyTimeRow(row + 1)};
     for (int c = 0; c < 3; ++c) {
       auto* edit = new TRightEdit(panel, TRightEdit::Use::Result);
       edit->setObjectName(QLatin1String(Result(ids[c]).name));
-      edit->setGeometry(QRect(columns[c], 50 + row * 23, kColumn, 21));
+      edit->setGeometry(QRect(columns[c], 50 + row * 23, widths[c], 21));
       cleared_.push_back(edit);
       fields_.insert(static_cast<int>(ids[c]), edit);
     }

@@ -125,7 +125,7 @@ void ScreenPanel::buildCommonControls() {
     }
     auto* star = new QLabel(this);
     star->setObjectName("RedStarDimensions_Image" + n);
-    star->setPixmap(pictures::Draw(pictures::Picture::RedStar, 12));
+    pictures::KeepSharp(star, pictures::Picture::RedStar, 12);
     star->setGeometry(8, 464, 14, 14);
     dimensionsLabel_ = MakeLabel(this, "DimensionsInMMLabel" + n,
                                  spec_.kind == screens::PanelKind::Weir ? QStringLiteral("depth in mm")
@@ -222,7 +222,7 @@ void ScreenPanel::buildRow(const FieldSpec& field) {
     if (field.unit == screens::Unit::Millimetres && field.group == Group::Entries) {
       // The red marker beside a field measured in millimetres (or inches).
       row.marker = new QLabel(parent);
-      row.marker->setPixmap(pictures::Draw(pictures::Picture::RedStar, 10));
+      pictures::KeepSharp(row.marker, pictures::Picture::RedStar, 10);
     }
   }
   rows_.push_back(row);

@@ -14,9 +14,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
+#include "app/channel_screen_panel.h"
 #include "app/main_form.h"
+#include "app/panels.h"
+#include "app/widgets.h"
 #include "app/result_panels.h"
+#include "app/result_table.h"
 #include "app/screen_controller.h"
 #include "app/two_row_tab_bar.h"
 #include "drawing/diagram_canvas.h"
@@ -204,6 +209,69 @@ TEST(ScreenLayouts, EveryTabCaptionFitsAlsoWhenSelected) {
     EXPECT_LE(QFontMetrics(tabs.font()).horizontalAdvance(tabs.tabText(i)), room) << tabs.tabText(i).toStdString();
     EXPECT_LE(QFontMetrics(bold).horizontalAdvance(tabs.tabText(i)), room)
         << tabs.tabText(i).toStdString() << " (selected)";
+  }
+}
+
+// The widest value a result can show for sensible entries: ten integer
+// digits and the field's decimals. A material's coefficient of expansion
+// stays below 1; the emptying table's depths and volumes stay within a
+// vessel (9999 m deep, 999999 m³). Every digit must show.
+TEST(ScreenLayouts, EveryResultFieldShowsItsLargestValue) {
+  testing::ScriptedUiServices services;
+  services.everyOtherAnswer = Answer::No;
+  TQuillfenMainForm window;
+  window.show();
+  int checked = 0;
+  for (const ResultSpec& spec : AllResults()) {
+    if (spec.style != ResultStyle::Fixed) continue;
+    auto* field = window.findChild<QLineEdit*>(QLatin1String(spec.name));
+    ASSERT_NE(field, nullptr) << spec.name;
+    int digits = 10;
+    if (spec.id == ResultId::ExpansionCoefficient) digits = 1;
+    if (spec.panel == ResultPanel::EmptyTime) digits = QLatin1String(spec.name).startsWith(QLatin1String("NewDepth")) ? 4 : 6;
+    const QString widest = QString(digits, '8') + '.' + QString(spec.decimals, '8');
+    const int frame = field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
+    const QMargins margins = field->textMargins();
+    // QLineEdit keeps two more pixels free on either side of its text.
+    const int room = field->width() - 2 * frame - margins.left() - margins.right() - 4;
+    EXPECT_LE(field->fontMetrics().horizontalAdvance(widest), room)
+        << spec.name << " cannot show " << widest.toStdString();
+    ++checked;
+  }
+  EXPECT_GT(checked, 40);
+}
+
+// The offer of the last solved depth shows its whole text, unit included,
+// clear of its tick, for depths of up to five integer digits, on every
+// screen that makes one and in both unit systems; and it covers no control
+// of the flow and volume layouts it appears on.
+TEST(ScreenLayouts, TheDepthOfferShowsWholeBesideItsTick) {
+  testing::ScriptedUiServices services;
+  services.everyOtherAnswer = Answer::No;
+  TQuillfenMainForm window;
+  window.show();
+  for (int screen : {0, 2, 4, 5, 6}) {
+    window.tabs().setCurrentIndex(screen);
+    auto* panel = PanelAs<ChannelScreenPanel>(window.screens().panelOfScreen(screen));
+    ASSERT_NE(panel, nullptr);
+    const QString lead = screen == 6 ? QStringLiteral("Use value of ") : QStringLiteral("Use fluid depth of ");
+    for (const char* unit : {"mm", "inch"}) {
+      panel->setDepthOffer(lead + QStringLiteral("88888.888 ") + QLatin1String(unit));
+      auto* label = panel->useDepthPanel()->findChild<QLabel*>(
+          "UseWaterDepth" + QString::number(panel->number()) + "_Label1");
+      ASSERT_NE(label, nullptr);
+      const std::string where = "screen " + std::to_string(screen) + " " + unit;
+      EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << where;
+      EXPECT_LE(label->geometry().right(), panel->tickImage()->geometry().left()) << where;
+      EXPECT_TRUE(panel->rect().contains(panel->useDepthPanel()->geometry())) << where;
+      for (QWidget* other : VisibleControls(panel)) {
+        if (other == panel->useDepthPanel() || panel->useDepthPanel()->isAncestorOf(other)) continue;
+        const QRect r(other->mapTo(panel, QPoint(0, 0)), other->size());
+        EXPECT_FALSE(r.intersects(panel->useDepthPanel()->geometry()))
+            << where << ": the offer covers " << other->objectName().toStdString();
+      }
+      panel->setDepthOffer(QString());
+    }
   }
 }
 

@@ -10,7 +10,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -37,10 +36,10 @@ bool LooksNonFinite(std::string text) {
 // A short roughness list in the shipped file's form, read as the window
 // reads it under each separator.
 std::vector<std::string> Roughness(char separator) {
-  std::istringstream in(
-      "0.009  PVC pipe - smooth interior\n0.011  Copper or brass tube\n0.013  Concrete pipe\n"
-      "0.035  Natural stream - weeds\n0.060  Flood plain - heavy brush\n");
-  return LoadManningList(in, separator);
+  return ManningTableFromBytes(
+             "0.009  PVC pipe - smooth interior\n0.011  Copper or brass tube\n0.013  Concrete pipe\n"
+             "0.035  Natural stream - weeds\n0.060  Flood plain - heavy brush\n")
+      .Items(separator);
 }
 
 void CheckOutcome(const ScreenSnapshot& screen, const Outcome& outcome) {

@@ -31,22 +31,6 @@ std::vector<std::string> FlowUnits(bool imperial, bool usEnglish) {
   return FlowUnitNames(imperial, !imperial && usEnglish);
 }
 
-// Radio buttons that exclude each other, as the panels group them.
-int RadioSet(Role role) {
-  switch (role) {
-    case Role::OutletCircular:
-    case Role::OutletSquare: return 1;
-    case Role::ExitRounded:
-    case Role::ExitSquareEdge:
-    case Role::ExitSharpEdge:
-    case Role::ExitBorda: return 2;
-    case Role::Frustum:
-    case Role::TrueCone:
-    case Role::Hopper:
-    case Role::Pyramid: return 3;
-    default: return 4;
-  }
-}
 
 bool OnPanel(const screens::PanelSpec& panel, const FieldSpec* field) {
   return field >= panel.fields.data() && field < panel.fields.data() + panel.fields.size();
@@ -91,7 +75,7 @@ void ApplyItem(ScreenSnapshot& s, const screens::PanelSpec& panel, const LoadIte
       // A radio button of a set is cleared only by choosing another one.
       if (!item.checked) break;
       for (const FieldSpec& other : panel.fields)
-        if (other.kind == Kind::Radio && RadioSet(other.role) == RadioSet(f.role))
+        if (other.kind == Kind::Radio && screens::RadioSet(other.role) == screens::RadioSet(f.role))
           s.setChecked(other.name, &other == &f);
       break;
     case Kind::List: {

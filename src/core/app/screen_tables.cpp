@@ -321,6 +321,22 @@ const char* FieldName(int screen, Role role) {
   return field ? field->name : nullptr;
 }
 
+int RadioSet(Role role) {
+  switch (role) {
+    case R::OutletCircular:
+    case R::OutletSquare: return 1;
+    case R::ExitRounded:
+    case R::ExitSquareEdge:
+    case R::ExitSharpEdge:
+    case R::ExitBorda: return 2;
+    case R::Frustum:
+    case R::TrueCone:
+    case R::Hopper:
+    case R::Pyramid: return 3;
+    default: return 4;  // weir types
+  }
+}
+
 const char* UnitCaption(Unit unit, bool imperial) {
   switch (unit) {
     case U::Metres: return imperial ? "ft" : "m";

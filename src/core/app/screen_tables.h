@@ -107,6 +107,10 @@ const char* FieldName(int screen, Role role);
 // Unit caption for a unit kind and system ("in metres" style captions are not units).
 const char* UnitCaption(Unit unit, bool imperial);
 
+// Radio buttons of a panel that exclude each other share a set: the outlet
+// shapes, the exit types, the vessel shapes, the weir types.
+int RadioSet(Role role);
+
 // Object names of a field's caption label and unit label.
 std::string CaptionLabelName(const FieldSpec& field);
 std::string UnitLabelName(const FieldSpec& field);

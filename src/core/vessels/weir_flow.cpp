@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "entry/units.h"
+#include "hydraulics/manning.h"
 
 namespace quillfen {
 
@@ -121,15 +122,8 @@ std::optional<double> WeirFlowInUnit(double litresPerMinute, int index, bool imp
     const bool listed = index >= 0 && index < static_cast<int>(std::size(kCodes));
     return listed ? ConvertValue(kCodes[index], f) : f;
   }
-  switch (index) {
-    case 0: return f / 60;
-    case 1: return f;
-    case 2: return f * 60;
-    case 3: return f / 60 / 1000;
-    case 4: return f / 1000;
-    case 5: return f * 60 / 1000;
-    default: return f;
-  }
+  // The metric units are the flow panel's.
+  return FlowToDisplayUnit(false, index, f);
 }
 
 WeirResult RunWeir(const WeirInputs& in, Questions& questions) {

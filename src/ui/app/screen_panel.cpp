@@ -42,22 +42,6 @@ QString GroupName(Group group, int panel) {
   }
 }
 
-// Radio buttons that exclude each other share a set.
-int RadioSet(Role role) {
-  switch (role) {
-    case Role::OutletCircular:
-    case Role::OutletSquare: return 1;
-    case Role::ExitRounded:
-    case Role::ExitSquareEdge:
-    case Role::ExitSharpEdge:
-    case Role::ExitBorda: return 2;
-    case Role::Frustum:
-    case Role::TrueCone:
-    case Role::Hopper:
-    case Role::Pyramid: return 3;
-    default: return 4;  // weir types
-  }
-}
 
 }  // namespace
 
@@ -151,7 +135,7 @@ QWidget* ScreenPanel::parentFor(Group group) {
 }
 
 QButtonGroup* ScreenPanel::radioSetFor(Role role) {
-  const int set = RadioSet(role);
+  const int set = screens::RadioSet(role);
   for (const auto& [s, g] : radioSets_)
     if (s == set) return g;
   auto* g = new QButtonGroup(this);

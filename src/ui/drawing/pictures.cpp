@@ -166,7 +166,10 @@ class SharpPicture : public QObject {
   void Show(Picture picture, int size) {
     picture_ = picture;
     size_ = size;
-    label_->setPixmap(Draw(picture_, size_, label_->devicePixelRatioF()));
+    // Most pictures wait on panels hidden behind the first screen: each is
+    // drawn when its label first shows, not all at start-up.
+    pending_ = !label_->isVisible();
+    if (!pending_) label_->setPixmap(Draw(picture_, size_, label_->devicePixelRatioF()));
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
@@ -178,7 +181,7 @@ class SharpPicture : public QObject {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
       case QEvent::DevicePixelRatioChange:
 #endif
-        if (label_->pixmap().devicePixelRatio() != label_->devicePixelRatioF()) Show(picture_, size_);
+        if (pending_ || label_->pixmap().devicePixelRatio() != label_->devicePixelRatioF()) Show(picture_, size_);
         break;
       default:
         break;
@@ -190,6 +193,7 @@ class SharpPicture : public QObject {
   QLabel* label_;
   Picture picture_;
   int size_;
+  bool pending_ = false;
 };
 
 }  // namespace

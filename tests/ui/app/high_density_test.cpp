@@ -23,6 +23,7 @@
 #include "app/app_windows.h"
 #include "app/main_form.h"
 #include "app/splash_form.h"
+#include "app/two_row_tab_bar.h"
 #include "app/widgets.h"
 #include "support/scripted_ui_services.h"
 
@@ -118,6 +119,9 @@ QStringList SurveyOfAllWindows() {
   windows.CreateAll();
   windows.main().show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&windows.main()));
+  // Pictures are drawn when their screen first shows: visit every screen.
+  TwoRowTabBar& tabs = windows.main().tabs();
+  for (int i = tabs.count() - 1; i >= 0; --i) tabs.setCurrentIndex(i);
   windows.SplashTimer1Timer();
   // Shown without their modality: the test program's watchdog closes any
   // modal window that it finds open.

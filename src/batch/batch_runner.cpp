@@ -7,13 +7,10 @@
 #include <QJsonDocument>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 #include "app/batch_run.h"
+#include "batch/regular_file.h"
 #include "documents/calculation_file.h"
 #include "entry/units.h"
 #include "hydraulics/manning_table.h"
@@ -24,28 +21,9 @@ namespace {
 
 QString Qt(const std::string& text) { return QString::fromStdString(text); }
 
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Warning: return "warning";
-    case MessageIcon::Information: return "information";
-    case MessageIcon::Question: return "question";
-    case MessageIcon::Error: return "error";
-  }
-  return "";
-}
-
-const char* AnswerName(Answer answer) {
-  switch (answer) {
-    case Answer::Yes: return "yes";
-    case Answer::No: return "no";
-    case Answer::Cancel: return "cancel";
-    default: return "ok";
-  }
-}
-
 QJsonObject MessageReport(const Message& shown, Answer answer) {
   QJsonObject message;
-  message.insert(QStringLiteral("icon"), QLatin1String(IconName(shown.icon)));
+  message.insert(QStringLiteral("icon"), QLatin1String(MessageIconName(shown.icon)));
   message.insert(QStringLiteral("text"), Qt(shown.text));
   message.insert(QStringLiteral("answer"), QLatin1String(AnswerName(answer)));
   return message;
@@ -84,50 +62,6 @@ void SelectLists(ScreenSnapshot& snapshot, const BatchOptions& options, const St
   }
 }
 
-constexpr const char* kNotRegularFile = "Not a regular file";
-
-// The first kMaxFileBytes of a regular file; nothing (and `error` set) for a
-// file that cannot be opened or is something else (a pipe or a device would
-// block the run or never end, a folder has no bytes).
-std::optional<QByteArray> ReadRegularFile(const std::string& name, QString& error) {
-#ifdef Q_OS_UNIX
-  // Opened without blocking, so that a named pipe with no writer cannot hang
-  // the open, then checked on the open file itself.
-  const int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    error = qt_error_string(errno);
-    return std::nullopt;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    error = QLatin1String(kNotRegularFile);
-    return std::nullopt;
-  }
-  QFile file;
-  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-    ::close(fd);
-    error = file.errorString();
-    return std::nullopt;
-  }
-#else
-  QFile file(QFile::decodeName(QByteArray::fromStdString(name)));
-  if (QFileInfo(file).exists() && !QFileInfo(file).isFile()) {
-    error = QLatin1String(kNotRegularFile);
-    return std::nullopt;
-  }
-  if (!file.open(QIODevice::ReadOnly)) {
-    error = file.errorString();
-    return std::nullopt;
-  }
-#endif
-  QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes));
-  if (file.error() != QFileDevice::NoError) {
-    error = file.errorString();
-    return std::nullopt;
-  }
-  return bytes;
-}
 
 // The name as the report shows it: decoded as the platform decodes file
 // names. A name that does not decode back to the same bytes (not valid

@@ -19,6 +19,10 @@ struct Message {
   bool operator==(const Message&) const = default;
 };
 
+// How reports name an icon and an answer ("warning", "yes" ...).
+const char* MessageIconName(MessageIcon icon);
+const char* AnswerName(Answer answer);
+
 class Questions {
  public:
   virtual ~Questions() = default;

@@ -110,20 +110,10 @@ std::optional<double> FreeFallFlow(double width, double headMm, Questions& quest
 }  // namespace
 
 std::optional<double> WeirFlowInUnit(double litresPerMinute, int index, bool imperial) {
-  const double f = litresPerMinute;
-  if (imperial) {
-    using namespace units;
-    static constexpr int kCodes[] = {FlowCode(kLitresPerMinute, kCubicFeetPerSecond),
-                                     FlowCode(kLitresPerMinute, kCubicFeetPerMinute),
-                                     FlowCode(kLitresPerMinute, kCubicFeetPerHour),
-                                     FlowCode(kLitresPerMinute, kUsGpm),
-                                     FlowCode(kLitresPerMinute, kUkGpm)};
-    if (!(f > 0)) return std::nullopt;
-    const bool listed = index >= 0 && index < static_cast<int>(std::size(kCodes));
-    return listed ? ConvertValue(kCodes[index], f) : f;
-  }
-  // The metric units are the flow panel's.
-  return FlowToDisplayUnit(false, index, f);
+  // No imperial flow is shown unless there is one.
+  if (imperial && !(litresPerMinute > 0)) return std::nullopt;
+  // The units are the flow panel's.
+  return FlowToDisplayUnit(imperial, index, litresPerMinute);
 }
 
 WeirResult RunWeir(const WeirInputs& in, Questions& questions) {

@@ -14,6 +14,7 @@
 #include "app/two_row_tab_bar.h"
 #include "app/ui_services.h"
 #include "app/unit_systems.h"
+#include "batch/regular_file.h"
 #include "documents/calculation_file.h"
 #include "documents/calculation_file_names.h"
 #include "entry/field_io.h"
@@ -105,19 +106,13 @@ bool CalculationFiles::Load(const QString& path, bool switchWithoutAsking) {
       return false;
     tabs_.setCurrentIndex(screen);
   }
-  // Only a regular file: opening a named pipe would block the window until
-  // something writes to it, and a device may never end.
-  const QFileInfo info(path);
-  if (info.exists() && !info.isFile()) {
-    ShowError(window_, "The file could not be opened:\r" + path + "\rNot a regular file");
+  QString readError;
+  const std::optional<QByteArray> read = ReadRegularFile(QFile::encodeName(path).toStdString(), readError);
+  if (!read) {
+    ShowError(window_, "The file could not be opened:\r" + path + "\r" + readError);
     return false;
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    ShowError(window_, "The file could not be opened:\r" + path + "\r" + file.errorString());
-    return false;
-  }
-  const QByteArray bytes = file.read(static_cast<qint64>(kMaxFileBytes));
+  const QByteArray& bytes = *read;
   const CalculationFileContents contents = ParseCalculationFile(std::string_view(bytes.constData(), bytes.size()));
   if (!contents.valid) {
     ShowError(window_, ToQt(contents.error));

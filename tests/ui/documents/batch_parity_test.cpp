@@ -30,16 +30,6 @@
 namespace quillfen {
 namespace {
 
-const char* IconName(MessageIcon icon) {
-  switch (icon) {
-    case MessageIcon::Warning: return "warning";
-    case MessageIcon::Information: return "information";
-    case MessageIcon::Question: return "question";
-    case MessageIcon::Error: return "error";
-  }
-  return "";
-}
-
 // What a user reads in the window: visible read-only texts that are not
 // empty, and the outlet and flow-limited notes.
 QJsonObject VisibleResults(QWidget& window) {
@@ -86,7 +76,7 @@ QJsonArray ThroughTheWindow(const QString& path, Answer answer) {
     QJsonArray messages;
     for (const testing::ShownMessage& m : services.messages) {
       QJsonObject message;
-      message.insert(QStringLiteral("icon"), QLatin1String(IconName(m.icon)));
+      message.insert(QStringLiteral("icon"), QLatin1String(MessageIconName(m.icon)));
       message.insert(QStringLiteral("text"), m.text);
       message.insert(QStringLiteral("answer"), m.buttons == MessageButtons::Ok
                                                    ? QStringLiteral("ok")

@@ -66,9 +66,8 @@ TEST(StartUpE2ETest, ASecondStartRaisesTheFirstEvenWhenMinimisedAndShowsNothing)
 // closes, the estimate-limitations notice follows unless the marker file
 // "dnsa.ini" is in the program's folder. Ticking "Do not show this message
 // again" and pressing OK writes the marker, so the next start shows the
-// splash alone. Disabled until the splash and the notice are part of the
-// program.
-TEST(StartUpE2ETest, DISABLED_SplashThenTheNoticeUnlessTheMarkerIsThere) {
+// splash alone.
+TEST(StartUpE2ETest, SplashThenTheNoticeUnlessTheMarkerIsThere) {
   QUILLFEN_E2E_REQUIRE_SESSION();
   const QString marker = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("dnsa.ini"));
   const bool hadMarker = QFile::exists(marker);

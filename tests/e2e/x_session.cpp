@@ -175,7 +175,7 @@ CommandResult Xdo(const QStringList& arguments, int timeoutMs) {
 QStringList FindWindows(const QStringList& criteria, int timeoutMs) {
   const QDeadlineTimer deadline(timeoutMs);
   for (;;) {
-    const CommandResult found = Xdo(QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + criteria, 5000);
+    const CommandResult found = Xdo(QStringList{QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible")} + criteria, 5000);
     const QStringList ids = found.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (!ids.isEmpty() || deadline.hasExpired()) return ids;
     QThread::msleep(100);

@@ -69,9 +69,10 @@ QProcessEnvironment SessionEnvironment();
 // xdotool on the session's display, with a time limit.
 CommandResult Xdo(const QStringList& arguments, int timeoutMs = 15000);
 
-// The ids of the visible windows that `xdotool search` finds with these
-// criteria, asked again until one is found or `timeoutMs` has passed (a
-// search fails now and then while another program's windows are going).
+// The ids of the visible windows that `xdotool search` finds meeting all
+// these criteria (its default is any one of them), asked again until one
+// is found or `timeoutMs` has passed (a search fails now and then while
+// another program's windows are going).
 QStringList FindWindows(const QStringList& criteria, int timeoutMs);
 
 }  // namespace quillfen::e2e

@@ -5,9 +5,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Objects compiled in one work tree serve the others (when ccache is installed).
 export CCACHE_BASEDIR=$ROOT CCACHE_NOHASHDIR=1
 # desktop-file-utils and appstream: the install test validates the menu entry
-# and the AppStream metadata with them.
+# and the AppStream metadata with them; dpkg-dev and file: the Debian
+# package's dependencies are found with dpkg-shlibdeps.
 PACKAGES=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          desktop-file-utils appstream)
+          desktop-file-utils appstream dpkg-dev file)
 # The fuzz step of scripts/test: clang and its libFuzzer runtime.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # The end-to-end step of scripts/test: a private X server with a window

@@ -1,10 +1,11 @@
 #include "app/app_icon.h"
 
 #include <cmath>
-#include <set>
 
 #include <QPainter>
 #include <QPainterPath>
+
+#include "drawing/pictures.h"
 
 namespace quillfen {
 
@@ -56,11 +57,7 @@ QImage AppIconImage(int size) {
 // Each size drawn also at twice the pixels, for double-density screens,
 // rather than left to be scaled from a neighbouring size.
 QIcon AppIcon() {
-  QIcon icon;
-  std::set<int> sizes;
-  for (int size : kAppIconSizes) sizes.insert({size, 2 * size});
-  for (int size : sizes) icon.addPixmap(QPixmap::fromImage(AppIconImage(size)));
-  return icon;
+  return pictures::DrawnIcon([](int size) { return QPixmap::fromImage(AppIconImage(size)); });
 }
 
 }  // namespace quillfen

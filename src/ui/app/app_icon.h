@@ -10,7 +10,7 @@ namespace quillfen {
 // The icon drawn for a square of `size` pixels, on a transparent ground.
 QImage AppIconImage(int size);
 
-// The icon at the sizes below and twice each, for the windows.
+// The icon for the windows, drawn at each size when it is asked for.
 QIcon AppIcon();
 
 // The sizes exported for the desktop's icon theme.

@@ -1,16 +1,13 @@
 #include "app/screen_panel.h"
 
 #include <algorithm>
-#include <map>
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStyle>
 
 #include "app/result_panels.h"
 #include "app/widgets.h"
@@ -56,18 +53,6 @@ ScreenPanel::ScreenPanel(const screens::PanelSpec& spec, SharedResultPanels& res
   for (const FieldSpec& field : spec.fields) buildRow(field);
 }
 
-namespace {
-// The style looks each icon up in the desktop's icon theme, which is slow;
-// twelve panels share one lookup per kind. Kept for the whole run (never
-// destroyed, so no icon outlives the application object at exit).
-QIcon DocumentIcon(QStyle::StandardPixmap kind) {
-  static auto* icons = new std::map<QStyle::StandardPixmap, QIcon>;
-  auto found = icons->find(kind);
-  if (found == icons->end()) found = icons->emplace(kind, QApplication::style()->standardIcon(kind)).first;
-  return found->second;
-}
-}  // namespace
-
 QColor ScreenPanel::colour() const { return FromBgr(spec_.colour); }
 
 void ScreenPanel::buildCommonControls() {
@@ -93,15 +78,15 @@ void ScreenPanel::buildCommonControls() {
     struct Doc {
       const char* name;
       const char* hint;
-      QStyle::StandardPixmap icon;
-    } docs[] = {{"LoadFileBitBtn", "Open file", QStyle::SP_DialogOpenButton},
-                {"SaveFileBitBtn", "Save current entries", QStyle::SP_DialogSaveButton},
-                {"CopyScreenToClipboardBitBtn", "Copy screen to clipboard", QStyle::SP_FileDialogDetailedView},
-                {"PrintBitBtn", "Print screen", QStyle::SP_FileIcon}};
+      pictures::Picture icon;
+    } docs[] = {{"LoadFileBitBtn", "Open file", pictures::Picture::OpenFile},
+                {"SaveFileBitBtn", "Save current entries", pictures::Picture::SaveFile},
+                {"CopyScreenToClipboardBitBtn", "Copy screen to clipboard", pictures::Picture::CopyScreen},
+                {"PrintBitBtn", "Print screen", pictures::Picture::Print}};
     int x = kResultColumn;
     for (const Doc& d : docs) {
       QPushButton* b = MakeButton(this, QLatin1String(d.name) + n, QString(), QRect(x, 26, 28, 28));
-      b->setIcon(DocumentIcon(d.icon));
+      b->setIcon(pictures::Icon(d.icon));
       b->setToolTip(QLatin1String(d.hint));
       b->setFocusPolicy(Qt::TabFocus);
       connect(b, &QPushButton::clicked, this, [this, b] { Q_EMIT documentButtonClicked(b->objectName()); });

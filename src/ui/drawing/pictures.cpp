@@ -1,13 +1,19 @@
 #include "drawing/pictures.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
+#include <QIconEngine>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOption>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace quillfen::pictures {
 
@@ -155,6 +161,92 @@ void DrawWeir(QPainter& p, Picture weir) {
   p.drawPolygon(notch);
 }
 
+// A folder with its flap open.
+void DrawOpenFile(QPainter& p) {
+  const QColor folder(222, 170, 50), edge(150, 105, 20);
+  p.setPen(QPen(edge, 1.5));
+  p.setBrush(folder);
+  p.drawPolygon(QPolygonF({QPointF(3, 7), QPointF(12, 7), QPointF(15, 10), QPointF(26, 10), QPointF(26, 26),
+                           QPointF(3, 26)}));
+  p.setBrush(folder.lighter(125));
+  p.drawPolygon(QPolygonF({QPointF(8, 15), QPointF(31, 15), QPointF(26, 26), QPointF(3, 26)}));
+}
+
+// A diskette: body, label and shutter.
+void DrawSaveFile(QPainter& p) {
+  p.setPen(QPen(QColor(20, 40, 90), 1.5));
+  p.setBrush(QColor(40, 80, 170));
+  p.drawPolygon(QPolygonF({QPointF(4, 4), QPointF(24, 4), QPointF(28, 8), QPointF(28, 28), QPointF(4, 28)}));
+  p.setPen(Qt::NoPen);
+  p.fillRect(QRectF(9, 4.75, 13, 8), kMetal);
+  p.fillRect(QRectF(17, 6, 3, 5), QColor(40, 80, 170));
+  p.fillRect(QRectF(8, 17, 16, 10.25), Qt::white);
+  p.setPen(QPen(QColor(150, 150, 150), 1));
+  for (qreal y : {20.5, 23.5}) p.drawLine(QPointF(10, y), QPointF(22, y));
+}
+
+// A clipboard holding a small picture of a window.
+void DrawCopyScreen(QPainter& p) {
+  p.setPen(QPen(QColor(110, 70, 30), 1.5));
+  p.setBrush(QColor(170, 120, 60));
+  p.drawRoundedRect(QRectF(5, 4, 22, 26), 2, 2);
+  p.setPen(QPen(kWall, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(8, 8, 16, 19));
+  p.setBrush(kMetal);
+  p.drawRoundedRect(QRectF(11, 2, 10, 5), 1.5, 1.5);
+  p.fillRect(QRectF(10, 12, 12, 3), QColor(30, 60, 150));
+  p.fillRect(QRectF(10, 15, 12, 9), QColor(192, 192, 192));
+  p.fillRect(QRectF(11, 19, 10, 4), kWater);
+}
+
+// A printer with a sheet coming out.
+void DrawPrint(QPainter& p) {
+  p.setPen(QPen(kWall, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9, 3, 14, 10));
+  p.setPen(QPen(kWall, 1.5));
+  p.setBrush(kMetal);
+  p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+  p.setPen(QPen(kWall, 1));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(8, 20, 16, 9));
+  p.setPen(QPen(QColor(150, 150, 150), 1));
+  for (qreal y : {23.5, 26.5}) p.drawLine(QPointF(10, y), QPointF(22, y));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 170, 0));
+  p.drawEllipse(QRectF(24, 15, 3, 3));
+}
+
+// Draws each size when it is first asked for.
+class DrawnIconEngine : public QIconEngine {
+ public:
+  explicit DrawnIconEngine(std::function<QPixmap(int)> draw) : draw_(std::move(draw)) {}
+
+  // Asked in device pixels: an icon shown at ratio 2 asks for twice its size.
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
+    QPixmap drawn = draw_(std::min(size.width(), size.height()));
+    if (mode == QIcon::Disabled) {
+      QStyleOption option;
+      option.palette = QApplication::palette();
+      drawn = QApplication::style()->generatedIconPixmap(QIcon::Disabled, drawn, &option);
+    }
+    return drawn;
+  }
+
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap drawn = pixmap(rect.size() * ratio, mode, state);
+    drawn.setDevicePixelRatio(ratio);
+    painter->drawPixmap(rect.topLeft(), drawn);
+  }
+
+  QIconEngine* clone() const override { return new DrawnIconEngine(draw_); }
+
+ private:
+  std::function<QPixmap(int)> draw_;
+};
+
 // Keeps a label's picture drawn at the ratio of the screen the label is on.
 class SharpPicture : public QObject {
  public:
@@ -206,6 +298,12 @@ void KeepSharp(QLabel* label, Picture picture, int size) {
   keeper->Show(picture, size);
 }
 
+QIcon DrawnIcon(std::function<QPixmap(int size)> draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }
+
+QIcon Icon(Picture picture) {
+  return DrawnIcon([picture](int size) { return Draw(picture, size, 1.0); });
+}
+
 QPixmap Draw(Picture picture, int size) { return Draw(picture, size, qGuiApp->devicePixelRatio()); }
 
 QPixmap Draw(Picture picture, int size, qreal devicePixelRatio) {
@@ -235,6 +333,10 @@ QPixmap Draw(Picture picture, int size, qreal devicePixelRatio) {
     case Picture::WeirTriangular:
     case Picture::WeirChannel:
     case Picture::WeirTrapezoidal: DrawWeir(p, picture); break;
+    case Picture::OpenFile: DrawOpenFile(p); break;
+    case Picture::SaveFile: DrawSaveFile(p); break;
+    case Picture::CopyScreen: DrawCopyScreen(p); break;
+    case Picture::Print: DrawPrint(p); break;
   }
   return pixmap;
 }

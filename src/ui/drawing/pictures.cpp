@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <utility>
 
 namespace quillfen::pictures {
@@ -225,7 +226,11 @@ class DrawnIconEngine : public QIconEngine {
 
   // Asked in device pixels: an icon shown at ratio 2 asks for twice its size.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-    QPixmap drawn = draw_(std::min(size.width(), size.height()));
+    // The window system asks for the same sizes more than once.
+    const int side = std::min(size.width(), size.height());
+    auto found = drawn_.find(side);
+    if (found == drawn_.end()) found = drawn_.emplace(side, draw_(side)).first;
+    QPixmap drawn = found->second;
     if (mode == QIcon::Disabled) {
       QStyleOption option;
       option.palette = QApplication::palette();
@@ -245,6 +250,7 @@ class DrawnIconEngine : public QIconEngine {
 
  private:
   std::function<QPixmap(int)> draw_;
+  std::map<int, QPixmap> drawn_;
 };
 
 // Keeps a label's picture drawn at the ratio of the screen the label is on.

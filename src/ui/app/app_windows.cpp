@@ -26,8 +26,8 @@ void Shell(QWidget* parent, const char* name) { (new QDialog(parent))->setObject
 
 QString AppWindows::DefaultProgramFolder() { return ProgramFolder(); }
 
-AppWindows::AppWindows(const QString& programFolder)
-    : programFolder_(programFolder), main_(std::make_unique<TQuillfenMainForm>()) {
+AppWindows::AppWindows(const QString& programFolder, TQuillfenMainForm::PanelBuild build)
+    : programFolder_(programFolder), main_(std::make_unique<TQuillfenMainForm>(nullptr, build)) {
   TQuillfenMainForm* main = main_.get();
   splash_ = new TQuillfen_SplashForm(main);
   Shell(main, "PipeVolumeImagesForm");

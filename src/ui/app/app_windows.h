@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/main_form.h"
+
 class QDialog;
 
 namespace quillfen {
@@ -18,15 +20,16 @@ class TPipeVolumeFluidDensityForm;
 class TPipeVolumeInternalDiameterForm;
 class TPipeVolumePipeDensityForm;
 class TQuillfenEstimateLimitsForm;
-class TQuillfenMainForm;
 class TQuillfen_SplashForm;
 class TQuillfen_TermsOfUseForm;
 
 class AppWindows {
  public:
   // `programFolder` holds the help document and, when it can be written,
-  // the marker of the estimate-limitations notice.
-  explicit AppWindows(const QString& programFolder = DefaultProgramFolder());
+  // the marker of the estimate-limitations notice; `build` is the main
+  // window's way of building its screens.
+  explicit AppWindows(const QString& programFolder = DefaultProgramFolder(),
+                      TQuillfenMainForm::PanelBuild build = TQuillfenMainForm::PanelBuild::AllAtOnce);
   ~AppWindows();
 
   TQuillfenMainForm& main() { return *main_; }

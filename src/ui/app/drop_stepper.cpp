@@ -17,16 +17,16 @@ namespace quillfen {
 DropStepper::DropStepper(ScreenController& screens, SharedResultPanels& results, QTimer& timer)
     : QObject(&timer), screens_(screens), results_(results), timer_(timer) {
   connect(&timer_, &QTimer::timeout, this, &DropStepper::PipeAngle_Timer1Timer);
-  for (ScreenPanel* panel : screens_.panels()) {
+  screens_.ForEachPanel(this, [this](ScreenPanel* panel) {
     auto* channel = qobject_cast<ChannelScreenPanel*>(panel);
-    if (!channel) continue;
+    if (!channel) return;
     QPushButton* increase = channel->increaseButton();
     QPushButton* reduce = channel->reduceButton();
     connect(increase, &QPushButton::pressed, this, [this, increase] { Press(increase, true); });
     connect(reduce, &QPushButton::pressed, this, [this, reduce] { Press(reduce, false); });
     connect(channel->increaseButton(), &QPushButton::released, this, &DropStepper::Release);
     connect(channel->reduceButton(), &QPushButton::released, this, &DropStepper::Release);
-  }
+  });
 }
 
 // A press changes nothing at once: the first step comes when the first

@@ -22,7 +22,9 @@ int main(int argc, char* argv[]) {
   if (instance.RestoreIfRunning(file)) return 0;
 
   const quillfen::StartUpReport dataFiles = quillfen::LoadProgramReferenceTables();
-  quillfen::AppWindows windows;
+  // The hidden screens are built once the first one is on view.
+  quillfen::AppWindows windows(quillfen::AppWindows::DefaultProgramFolder(),
+                               quillfen::TQuillfenMainForm::PanelBuild::FirstScreenFirst);
   QObject::connect(&instance, &quillfen::SingleInstance::activationRequested, &windows.main(),
                    &quillfen::TQuillfenMainForm::BringToFront);
   QObject::connect(&instance, &quillfen::SingleInstance::openRequested, &windows.main(),

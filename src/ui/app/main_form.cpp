@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 
 #include "app/drop_stepper.h"
@@ -50,14 +51,14 @@ QString TQuillfenMainForm::Caption() {
   return QStringLiteral("Quillfen       www.quillfen.example");
 }
 
-TQuillfenMainForm::TQuillfenMainForm(QWidget* parent) : QMainWindow(parent) {
+TQuillfenMainForm::TQuillfenMainForm(QWidget* parent, PanelBuild build) : QMainWindow(parent) {
   setObjectName(QStringLiteral("QuillfenMainForm"));
-  FormCreate();
+  FormCreate(build);
 }
 
 TQuillfenMainForm::~TQuillfenMainForm() = default;
 
-void TQuillfenMainForm::FormCreate() {
+void TQuillfenMainForm::FormCreate(PanelBuild build) {
   setWindowTitle(Caption());
   setFont(AppFont());
   SetBackground(this, QColor(192, 192, 192));  // silver
@@ -75,7 +76,13 @@ void TQuillfenMainForm::FormCreate() {
 
   results_ = new SharedResultPanels(client);
   controller_ = new ScreenController(client, *results_, *tabs_);
-  BuildPanels(client);
+  if (build == PanelBuild::AllAtOnce) {
+    BuildPanels(client, [](int) { return true; });
+  } else {
+    BuildPanels(client, [](int number) { return number == 1; });
+    controller_->SetRemainingPanelsBuilder(
+        [this, client] { BuildPanels(client, [](int number) { return number != 1; }); });
+  }
   unitSystems_ = new UnitSystems(this, *controller_, *results_);
 
   splashTimer_ = MakeTimer(this, "SplashTimer1");
@@ -155,8 +162,9 @@ void TQuillfenMainForm::BuildToolStrip(QWidget* client) {
   filenameLabel_ = MakeLabel(strip, QStringLiteral("FilenameLabel"), QString(), QRect(x + 8, 6, kClientWidth - x - 16, 16));
 }
 
-void TQuillfenMainForm::BuildPanels(QWidget* client) {
+void TQuillfenMainForm::BuildPanels(QWidget* client, const std::function<bool(int number)>& which) {
   for (const screens::PanelSpec& spec : screens::AllPanels()) {
+    if (!which(spec.number)) continue;
     ScreenPanel* panel = CreatePanel(spec, *results_, client);
     panel->setGeometry(0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
     panel->setVisible(spec.number == 1);
@@ -168,35 +176,45 @@ void TQuillfenMainForm::BuildPanels(QWidget* client) {
 // Each group's flow-unit lists, the shared result list, the weir's and the
 // calculator's lists and the temperature list, in their start-up state.
 void TQuillfenMainForm::RunStartUpInitialisers() {
-  for (ScreenPanel* panel : controller_->panels()) {
-    for (screens::Role role : {screens::Role::FlowUnit, screens::Role::ResultUnit}) {
-      QComboBox* list = panel->list(role);
-      if (!list) continue;
-      FillMetricFlowUnits(list);
-      // The calculator starts in m³/sec, the others in litre/min.
-      list->setCurrentIndex(panel->kind() == screens::PanelKind::Calculator ? 3 : 1);
-    }
-  }
-  LoadRoughnessLists();
+  // The roughness table, read once beside the program, fills the six lists.
+  const std::vector<std::string> items = ProgramRoughnessTable().Items(LocaleSettings::DecimalSeparator());
+  for (const std::string& item : items) roughnessItems_ << ToQt(item);
+  defaultRoughness_ = SelectDefaultManning(items);
+  controller_->ForEachPanel(this, [this](ScreenPanel* panel) { InitialisePanel(panel); });
   FillMetricFlowUnits(results_->flowResultUnits());
   results_->flowResultUnits()->setCurrentIndex(1);
   FillTemperatureList(results_->temperatures(), false);
   results_->temperatures()->setCurrentIndex(10);
-  unitSystems_->Initialise();
+  unitSystems_->InitialiseShared();
 }
 
-// The roughness table, read once beside the program, fills the six lists.
-void TQuillfenMainForm::LoadRoughnessLists() {
-  const std::vector<std::string> items =
-      ProgramRoughnessTable().Items(LocaleSettings::DecimalSeparator());
-  QStringList texts;
-  for (const std::string& item : items) texts << ToQt(item);
-  for (ScreenPanel* panel : controller_->panels()) {
-    QComboBox* list = panel->list(screens::Role::Roughness);
+void TQuillfenMainForm::InitialisePanel(ScreenPanel* panel) {
+  // Start values are no edits: nothing hears of them (a panel built after
+  // the first screen was calculated must not clear its results).
+  const QSignalBlocker quiet(panel);
+  for (screens::Role role : {screens::Role::FlowUnit, screens::Role::ResultUnit}) {
+    QComboBox* list = panel->list(role);
     if (!list) continue;
-    list->addItems(texts);
-    list->setCurrentIndex(SelectDefaultManning(items));
+    FillMetricFlowUnits(list);
+    // The calculator starts in m³/sec, the others in litre/min.
+    list->setCurrentIndex(panel->kind() == screens::PanelKind::Calculator ? 3 : 1);
   }
+  if (QComboBox* list = panel->list(screens::Role::Roughness)) {
+    list->addItems(roughnessItems_);
+    list->setCurrentIndex(defaultRoughness_);
+  }
+  unitSystems_->InitialisePanel(panel);
+}
+
+bool TQuillfenMainForm::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  // Once the first screen is on view the others are built, in the next
+  // pass of the event loop.
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    QTimer::singleShot(0, this, [this] { controller_->panels(); });
+  }
+  return handled;
 }
 
 void TQuillfenMainForm::showEvent(QShowEvent* event) {

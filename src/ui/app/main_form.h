@@ -4,7 +4,10 @@
 // screens do is the controller's; this class builds the frame and keeps
 // the window-wide keys.
 
+#include <functional>
+
 #include <QMainWindow>
+#include <QStringList>
 
 class QAction;
 class QLabel;
@@ -16,6 +19,7 @@ namespace quillfen {
 class CalculationFiles;
 class ScreenCapture;
 class ScreenController;
+class ScreenPanel;
 class SharedResultPanels;
 class TwoRowTabBar;
 class UnitSystems;
@@ -24,7 +28,12 @@ class TQuillfenMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TQuillfenMainForm(QWidget* parent = nullptr);
+  // How the screen panels are built: all in the constructor, or the first
+  // screen's panel there and the others once the window has been painted
+  // (or as soon as anything looks for them, whichever comes first). The
+  // program starts the second way; either way ends in the same window.
+  enum class PanelBuild { AllAtOnce, FirstScreenFirst };
+  explicit TQuillfenMainForm(QWidget* parent = nullptr, PanelBuild build = PanelBuild::AllAtOnce);
   ~TQuillfenMainForm() override;
 
   ScreenController& screens() { return *controller_; }
@@ -54,15 +63,18 @@ class TQuillfenMainForm : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
-  void FormCreate();
+  void FormCreate(PanelBuild build);
   void FormShow();
   void BuildToolStrip(QWidget* client);
   void BuildMenu();
-  void BuildPanels(QWidget* client);
+  // Builds the panels whose number `which` accepts.
+  void BuildPanels(QWidget* client, const std::function<bool(int number)>& which);
   void RunStartUpInitialisers();
-  void LoadRoughnessLists();
+  // The start-up state of one panel's lists and unit system.
+  void InitialisePanel(ScreenPanel* panel);
   // F8 (tag 12) and F7 (tag 144): inches to decimal feet, square inches to square feet.
   void DecimalInchKey(int tag);
   void DecimalInchTimerTimer();
@@ -82,6 +94,9 @@ class TQuillfenMainForm : public QMainWindow {
   QTimer* pipeAngleTimer_ = nullptr;
   QTimer* decimalInchTimer_ = nullptr;
   bool shown_ = false;
+  bool painted_ = false;
+  QStringList roughnessItems_;
+  int defaultRoughness_ = 0;
 };
 
 }  // namespace quillfen

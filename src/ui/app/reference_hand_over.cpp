@@ -40,12 +40,12 @@ ReferenceHandOver::ReferenceHandOver(ScreenController& screens, Provider<TPipeVo
                                      Provider<TPipeVolumeInternalDiameterForm> diameters)
     : QObject(&screens), screens_(screens), fluids_(std::move(fluids)), materials_(std::move(materials)),
       diameters_(std::move(diameters)) {
-  for (ScreenPanel* panel : screens_.panels()) {
+  screens_.ForEachPanel(this, [this](ScreenPanel* panel) {
     connect(panel, &ScreenPanel::fluidButtonClicked, this, [this, panel] { FluidDataBitBtn1Click(panel); });
     connect(panel, &ScreenPanel::materialButtonClicked, this, [this, panel] { MaterialWeightBitBtn1Click(panel); });
     if (auto* channel = PanelAs<ChannelScreenPanel>(panel))
       connect(channel, &ChannelScreenPanel::diameterButtonClicked, this, [this, panel] { ID_HelperBitBtn1Click(panel); });
-  }
+  });
 }
 
 void ReferenceHandOver::FluidDataBitBtn1Click(ScreenPanel* panel) {

@@ -1,5 +1,7 @@
 #include "app/screen_controller.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,7 +51,32 @@ ScreenController::ScreenController(QWidget* window, SharedResultPanels& results,
 }
 
 void ScreenController::AddPanel(ScreenPanel* panel) {
-  panels_.push_back(panel);
+  const auto after = std::find_if(panels_.begin(), panels_.end(),
+                                  [panel](const ScreenPanel* p) { return p->number() > panel->number(); });
+  panels_.insert(after, panel);
+  fields_.clear();
+  AddPanelConnections(panel);
+  Q_EMIT panelAdded(panel);
+}
+
+void ScreenController::ForEachPanel(QObject* context, const std::function<void(ScreenPanel*)>& prepare) {
+  for (ScreenPanel* panel : panels_) prepare(panel);
+  connect(this, &ScreenController::panelAdded, context, prepare);
+}
+
+void ScreenController::BuildRemainingPanels() const {
+  // Taken first: building adds panels, which must not start it again.
+  std::function<void()> build;
+  build.swap(buildRemaining_);
+  if (build) build();
+}
+
+const std::vector<ScreenPanel*>& ScreenController::panels() const {
+  BuildRemainingPanels();
+  return panels_;
+}
+
+void ScreenController::AddPanelConnections(ScreenPanel* panel) {
   connect(panel, &ScreenPanel::calculationTypeClicked, this, [this, panel] { ShowCalculationType(panel); });
   if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) {
     // The calculator's entries clear only the calculator's results.
@@ -92,8 +119,11 @@ void ScreenController::ConnectChannel(ChannelScreenPanel* panel) {
 }
 
 ScreenPanel* ScreenController::panelByNumber(int number) const {
-  for (ScreenPanel* p : panels_)
-    if (p->number() == number) return p;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    for (ScreenPanel* p : panels_)
+      if (p->number() == number) return p;
+    BuildRemainingPanels();
+  }
   return nullptr;
 }
 

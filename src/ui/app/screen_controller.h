@@ -6,6 +6,7 @@
 // controller takes a snapshot of the screen, runs the operation and applies
 // its outcome.
 
+#include <functional>
 #include <vector>
 
 #include <QHash>
@@ -32,12 +33,22 @@ class ScreenController : public QObject {
  public:
   ScreenController(QWidget* window, SharedResultPanels& results, TwoRowTabBar& tabs);
 
+  // Takes a built panel, in the order of the panel table whatever the order
+  // of building, and announces it with panelAdded.
   void AddPanel(ScreenPanel* panel);
+  // Calls `prepare` for every panel there is and, through `context`, for
+  // every panel added later: what each part of the window wires to a panel.
+  void ForEachPanel(QObject* context, const std::function<void(ScreenPanel*)>& prepare);
+  // Builds the panels not built yet; set when the window builds only the
+  // first screen's panel before it shows. The look-ups below call it when
+  // they miss a panel (all panels: always), so no caller ever sees a
+  // screen missing.
+  void SetRemainingPanelsBuilder(std::function<void()> build) { buildRemaining_ = std::move(build); }
 
   int CurrentScreenIndex() const { return current_; }
   ScreenPanel* panelByNumber(int number) const;
   ScreenPanel* panelOfScreen(int screen) const;
-  const std::vector<ScreenPanel*>& panels() const { return panels_; }
+  const std::vector<ScreenPanel*>& panels() const;
 
   // While the returned guard lives every calculation returns at once (a
   // unit switch rewriting the entries).
@@ -84,7 +95,12 @@ class ScreenController : public QObject {
   // What the calculations keep between runs.
   OperationState& state() { return state_; }
 
+ Q_SIGNALS:
+  void panelAdded(ScreenPanel* panel);
+
  private:
+  void BuildRemainingPanels() const;
+  void AddPanelConnections(ScreenPanel* panel);
   void ConnectChannel(ChannelScreenPanel* panel);
   void OnEntryChanged(TRightEdit* field);
   void OnEntryEntered(TRightEdit* field);
@@ -97,8 +113,10 @@ class ScreenController : public QObject {
   SharedResultPanels& results_;
   TwoRowTabBar& tabs_;
   std::vector<ScreenPanel*> panels_;
+  mutable std::function<void()> buildRemaining_;
   WeirScreenPanel* weir_ = nullptr;
-  // Named fields of the window, gathered at the first look-up.
+  // Named fields of the window, gathered at the first look-up after a
+  // panel was added.
   QHash<QString, QWidget*> fields_;
   int current_ = 0;
   OperationState state_;

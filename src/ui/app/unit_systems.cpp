@@ -44,7 +44,7 @@ UnitSystems::UnitSystems(QWidget* window, ScreenController& screens, SharedResul
       results_(results),
       toImperial_(new TConvertToImperialForm(window)),
       toMetric_(new TConvertToMetricForm(window)) {
-  for (ScreenPanel* panel : screens_.panels()) {
+  screens_.ForEachPanel(this, [this](ScreenPanel* panel) {
     if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) {
       connect(panel, &ScreenPanel::unitSystemClicked, this,
               [this, calculator](bool imperial) { SwitchCalculator(calculator, imperial); });
@@ -52,15 +52,19 @@ UnitSystems::UnitSystems(QWidget* window, ScreenController& screens, SharedResul
       connect(panel, &ScreenPanel::unitSystemClicked, this,
               [this, panel](bool imperial) { Switch(panel, imperial); });
     }
+  });
+}
+
+void UnitSystems::InitialisePanel(ScreenPanel* panel) {
+  if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) {
+    InitialiseCalculator(calculator);
+  } else if (LocaleSettings::IsUsEnglish()) {
+    InitialiseImperial(panel);
   }
 }
 
-void UnitSystems::Initialise() {
-  for (ScreenPanel* panel : screens_.panels())
-    if (auto* calculator = PanelAs<ManningScreenPanel>(panel)) InitialiseCalculator(calculator);
+void UnitSystems::InitialiseShared() {
   if (!LocaleSettings::IsUsEnglish()) return;
-  for (ScreenPanel* panel : screens_.panels())
-    if (panel->kind() != screens::PanelKind::Calculator) InitialiseImperial(panel);
   FillImperialFlowUnits(results_.flowResultUnits());
   results_.flowResultUnits()->setCurrentIndex(1);
   FillTemperatureList(results_.temperatures(), true);

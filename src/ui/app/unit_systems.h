@@ -23,8 +23,10 @@ class UnitSystems : public QObject {
   UnitSystems(QWidget* window, ScreenController& screens, SharedResultPanels& results);
 
   // Start-up: the US and Canadian English locales start every group in
-  // imperial units with the imperial start values.
-  void Initialise();
+  // imperial units with the imperial start values; the calculator's units
+  // and coefficient follow the locale. One panel, then the shared lists.
+  void InitialisePanel(ScreenPanel* panel);
+  void InitialiseShared();
 
   // MetricRadioButtonNClick: a click on panel N's metric or imperial button.
   void Switch(ScreenPanel* panel, bool toImperial);

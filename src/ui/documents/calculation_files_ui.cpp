@@ -35,12 +35,12 @@ void ShowError(QWidget* window, const QString& text) {
 CalculationFiles::CalculationFiles(QWidget* window, ScreenController& screens, UnitSystems& units,
                                    TwoRowTabBar& tabs, QLabel& filenameLabel)
     : QObject(window), window_(window), screens_(screens), units_(units), tabs_(tabs), filenameLabel_(filenameLabel) {
-  for (ScreenPanel* panel : screens_.panels()) {
+  screens_.ForEachPanel(this, [this](ScreenPanel* panel) {
     connect(panel, &ScreenPanel::documentButtonClicked, this, [this](const QString& button) {
       if (button.startsWith(QLatin1String("SaveFileBitBtn"))) SaveFileBitBtn1Click();
       if (button.startsWith(QLatin1String("LoadFileBitBtn"))) LoadFileBitBtn1Click();
     });
-  }
+  });
 }
 
 void CalculationFiles::SaveFileBitBtn1Click() {

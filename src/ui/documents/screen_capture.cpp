@@ -77,12 +77,12 @@ void PaintPrintedPage(QPaintDevice& page, bool landscape, const QImage& capture,
 
 ScreenCapture::ScreenCapture(QMainWindow& window, ScreenController& screens)
     : QObject(&window), window_(window), screens_(screens) {
-  for (ScreenPanel* panel : screens_.panels()) {
+  screens_.ForEachPanel(this, [this](ScreenPanel* panel) {
     connect(panel, &ScreenPanel::documentButtonClicked, this, [this](const QString& button) {
       if (button.startsWith(QLatin1String("CopyScreenToClipboardBitBtn"))) CopyScreenToClipboardBitBtn1Click();
       if (button.startsWith(QLatin1String("PrintBitBtn"))) PrintBitBtn1Click();
     });
-  }
+  });
 }
 
 QImage ScreenCapture::CaptureClientArea() const { return CaptureWidget(*window_.centralWidget()); }

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QTimer>
 
+#include "drawing/pictures.h"
+
 namespace quillfen {
 
 namespace {
@@ -105,6 +107,7 @@ void TQuillfen_SplashForm::FormCreate() {
   image_ = new QLabel(this);
   image_->setObjectName(QStringLiteral("Image1"));
   image_->setGeometry(0, 0, kWidth, kHeight);
+  pictures::KeepSharp(image_, &TQuillfen_SplashForm::DrawPicture);
   setFixedSize(kWidth, kHeight);
   version_ = new QLabel(this);
   version_->setObjectName(QStringLiteral("VersionLabel"));
@@ -124,35 +127,11 @@ void TQuillfen_SplashForm::FormCreate() {
 }
 
 void TQuillfen_SplashForm::ShowOver(const QWidget& mainWindow, int milliseconds) {
-  RedrawForScreen();
   timer_->start(milliseconds);
   const QRect frame = mainWindow.frameGeometry();
   move(frame.left() + (frame.width() - 406) / 2, frame.top() + 100);
   show();
   raise();
-}
-
-// Drawn once per screen resolution: the window knows its screen for sure
-// only once shown, and may be moved to a screen of another density.
-void TQuillfen_SplashForm::RedrawForScreen() {
-  const qreal ratio = devicePixelRatioF();
-  if (image_->pixmap().isNull() || image_->pixmap().devicePixelRatio() != ratio)
-    image_->setPixmap(DrawPicture(ratio));
-}
-
-bool TQuillfen_SplashForm::event(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::ScreenChangeInternal:
-#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
-    case QEvent::DevicePixelRatioChange:
-#endif
-      RedrawForScreen();
-      break;
-    default:
-      break;
-  }
-  return QWidget::event(event);
 }
 
 void TQuillfen_SplashForm::SplashTimer1Timer() {

@@ -33,7 +33,6 @@ class TQuillfen_SplashForm : public QWidget {
   void closed();
 
  protected:
-  bool event(QEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -41,7 +40,6 @@ class TQuillfen_SplashForm : public QWidget {
   void FormCreate();
   void SplashTimer1Timer();
   void Image1Click();
-  void RedrawForScreen();
 
   QLabel* image_ = nullptr;
   QLabel* version_ = nullptr;

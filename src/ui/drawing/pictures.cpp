@@ -256,18 +256,11 @@ class DrawnIconEngine : public QIconEngine {
 // Keeps a label's picture drawn at the ratio of the screen the label is on.
 class SharpPicture : public QObject {
  public:
-  SharpPicture(QLabel* label, Picture picture, int size)
-      : QObject(label), label_(label), picture_(picture), size_(size) {
-    label->installEventFilter(this);
-  }
+  explicit SharpPicture(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
 
-  void Show(Picture picture, int size) {
-    picture_ = picture;
-    size_ = size;
-    // Most pictures wait on panels hidden behind the first screen: each is
-    // drawn when its label first shows, not all at start-up.
-    pending_ = !label_->isVisible();
-    if (!pending_) label_->setPixmap(Draw(picture_, size_, label_->devicePixelRatioF()));
+  void Show(std::function<QPixmap(qreal)> draw) {
+    draw_ = std::move(draw);
+    Redraw();
   }
 
   bool eventFilter(QObject*, QEvent* event) override {
@@ -279,7 +272,7 @@ class SharpPicture : public QObject {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
       case QEvent::DevicePixelRatioChange:
 #endif
-        if (pending_ || label_->pixmap().devicePixelRatio() != label_->devicePixelRatioF()) Show(picture_, size_);
+        if (pending_ || label_->pixmap().devicePixelRatio() != label_->devicePixelRatioF()) Redraw();
         break;
       default:
         break;
@@ -288,20 +281,30 @@ class SharpPicture : public QObject {
   }
 
  private:
+  void Redraw() {
+    // Most pictures wait on panels hidden behind the first screen: each is
+    // drawn when its label first shows, not all at start-up.
+    pending_ = !label_->isVisible();
+    if (!pending_) label_->setPixmap(draw_(label_->devicePixelRatioF()));
+  }
+
   QLabel* label_;
-  Picture picture_;
-  int size_;
+  std::function<QPixmap(qreal)> draw_;
   bool pending_ = false;
 };
 
 }  // namespace
 
-void KeepSharp(QLabel* label, Picture picture, int size) {
+void KeepSharp(QLabel* label, std::function<QPixmap(qreal devicePixelRatio)> draw) {
   SharpPicture* keeper = nullptr;
   for (QObject* child : label->children())
     if ((keeper = dynamic_cast<SharpPicture*>(child))) break;
-  if (!keeper) keeper = new SharpPicture(label, picture, size);
-  keeper->Show(picture, size);
+  if (!keeper) keeper = new SharpPicture(label);
+  keeper->Show(std::move(draw));
+}
+
+void KeepSharp(QLabel* label, Picture picture, int size) {
+  KeepSharp(label, [picture, size](qreal ratio) { return Draw(picture, size, ratio); });
 }
 
 QIcon DrawnIcon(std::function<QPixmap(int size)> draw) { return QIcon(new DrawnIconEngine(std::move(draw))); }

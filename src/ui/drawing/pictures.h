@@ -41,4 +41,7 @@ QIcon Icon(Picture picture);
 // drawn again whenever the label comes to a screen of another ratio.
 void KeepSharp(QLabel* label, Picture picture, int size);
 
+// The same for any picture: `draw` makes it at the ratio it is given.
+void KeepSharp(QLabel* label, std::function<QPixmap(qreal devicePixelRatio)> draw);
+
 }  // namespace quillfen::pictures

@@ -6,9 +6,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#ifdef Q_OS_UNIX
-#endif
-
 #include "app/batch_run.h"
 #include "batch/regular_file.h"
 #include "documents/calculation_file.h"

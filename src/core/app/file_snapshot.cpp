@@ -139,11 +139,6 @@ std::optional<int> ScreenOfFile(std::string_view fileName, int current, std::str
   return screen;
 }
 
-ScreenSnapshot SnapshotFromFile(int screen, const CalculationFileContents& contents,
-                                const StartSettings& settings) {
-  return LoadFromFile(screen, contents, settings).snapshot;
-}
-
 FileLoad LoadFromFile(int screen, const CalculationFileContents& contents, const StartSettings& settings) {
   FileLoad load{StartSnapshot(screen, settings), {}};
   ScreenSnapshot& s = load.snapshot;

@@ -33,12 +33,9 @@ std::optional<int> ScreenOfFile(std::string_view fileName, int current, std::str
 // Opening `contents` (already parsed and valid) on `screen` of a fresh
 // window: the file's unit system is taken without converting, then its
 // items are written as the Open button writes them (items of other screens'
-// panels are left out, list indexes out of range change nothing).
-ScreenSnapshot SnapshotFromFile(int screen, const CalculationFileContents& contents,
-                                const StartSettings& settings);
-
-// The same snapshot with what the window tells the user after the load: the
-// notice of item lines that could not be read and were skipped.
+// panels are left out, list indexes out of range change nothing). With the
+// snapshot comes what the window tells the user after the load: the notice
+// of item lines that could not be read and were skipped.
 struct FileLoad {
   ScreenSnapshot snapshot;
   std::vector<Message> messages;

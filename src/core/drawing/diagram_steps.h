@@ -33,7 +33,6 @@ struct Step {
   LeaderAt leaderAt = LeaderAt::None;
   Role role = Role::Length;
   Target target = Target::Field;
-  RowEdge edge = RowEdge::Right;
 };
 
 constexpr Step Line(unsigned modes, int x, int y, int angle, int length) {

@@ -79,7 +79,7 @@ Diagram Describe(const DiagramRequest& request) {
         d.lines.push_back({at, lastEnd});
         if (s.leaderAt != LeaderAt::None) {
           const Point end = s.leaderAt == LeaderAt::Start ? at : lastEnd;
-          d.leaders.push_back({s.role, s.target, Inside(end, d.width, d.height), RowEdge::Right});
+          d.leaders.push_back({s.role, s.target, Inside(end, d.width, d.height)});
         }
         break;
       }

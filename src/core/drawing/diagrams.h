@@ -38,15 +38,12 @@ enum class Target {
   DropButtons,  // the Increase/Reduce buttons that change the drop
 };
 
-// The end point lies at the vertical middle of this edge of the row
-// (caption, field, unit label and marker taken together).
-enum class RowEdge { Right, Left };
-
+// A dimension's leader ends at the vertical middle of the right edge of
+// its row (caption, field, unit label and marker taken together).
 struct Leader {
   screens::Role role;
   Target target;
-  Point end;      // canvas pixels, inside the canvas
-  RowEdge edge;
+  Point end;  // canvas pixels, inside the canvas
 };
 
 struct PlacedPicture {

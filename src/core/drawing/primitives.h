@@ -36,7 +36,6 @@ inline constexpr Rgb kDimensionBlue{0, 0, 255};
 inline constexpr Rgb kArrowYellow{255, 255, 0};
 inline constexpr Rgb kGridSilver{192, 192, 192};
 inline constexpr Rgb kGridGrey{160, 160, 160};
-inline constexpr Rgb kTransparentWhite{255, 255, 255};
 
 // The end of a line of `length` pixels from `start` at `angleDegrees`. The
 // offsets are truncated after adding 0.91, so a line to the left of length

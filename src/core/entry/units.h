@@ -4,6 +4,9 @@
 
 namespace quillfen::units {
 
+// Standard gravity, m/s².
+inline constexpr double kGravity = 9.80667;
+
 inline constexpr double kFeetPerMetre = 3.2808399;
 inline constexpr double kInchesPerMetre = 39.37007874;
 inline constexpr double kMillimetresPerInch = 25.4;

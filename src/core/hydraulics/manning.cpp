@@ -62,7 +62,7 @@ double VeeChannelFlow(double n, double H, double LB, double RB, double h, double
 
 double FroudeNumber(double velocity, double areaMm2, double surfaceWidthMm) {
   const double hydraulicDepth = areaMm2 / surfaceWidthMm;
-  const double root = std::sqrt(kFroudeGravity * hydraulicDepth / 1000);
+  const double root = std::sqrt(units::kGravity * hydraulicDepth / 1000);
   const double froude = velocity / root;
   return std::isfinite(froude) ? froude : 0.0;
 }

@@ -12,8 +12,6 @@ namespace quillfen {
 
 // Steepest slope (drop / length) the calculations accept, about 60 degrees.
 inline constexpr double kMaximumSlope = 1.733;
-// Gravity as the Froude number uses it.
-inline constexpr double kFroudeGravity = 9.80667;
 
 // V = (1/n) (R/1000)^0.6666 S^0.5 with R in mm; m/s.
 double ManningVelocity(double n, double radiusMm, double slope);

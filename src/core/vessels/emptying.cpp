@@ -44,7 +44,7 @@ double OutletConstant(double outletMillimetres, OutletShape shape, ExitType exit
   const double side = outletMillimetres / 1000;
   const double area =
       shape == OutletShape::Circular ? side * side * std::numbers::pi / 4 : side * side;
-  return std::sqrt(2 * kGravity) * area * DischargeCoefficient(exit);
+  return std::sqrt(2 * units::kGravity) * area * DischargeCoefficient(exit);
 }
 
 namespace {
@@ -142,7 +142,7 @@ struct DisplayFactors {
 // Drains the vessel slice by slice from the top, each slice at the flow of
 // its lower face, and writes a table row every hundred slices.
 void DrainBySlices(VesselShape shape, const VesselDimensions& d, double startDepth,
-                   const Outlet& outlet, double startFlow, DisplayFactors display,
+                   const Outlet& outlet, DisplayFactors display,
                    Outcome& out) {
   const double conveyance = PipeConveyance(outlet.size);
   // The chord of the cylinder and the sphere is not worked out again for
@@ -151,7 +151,7 @@ void DrainBySlices(VesselShape shape, const VesselDimensions& d, double startDep
   out.results.reserve(out.results.size() + 3 * kSlices / kSlicesPerRow);
   double seconds = 0;
   double volume = 0;
-  double flow = startFlow;
+  double flow = 0;
   double area = 0;
   for (int i = kSlices - 1; i >= 0; --i) {
     const double depth = static_cast<double>(i) / kSlices * startDepth;
@@ -263,9 +263,9 @@ EmptyingResult ComputeEmptying(const EmptyingRequest& request) {
   const double startFlow = std::sqrt(head) * outlet.constant;
   const bool imperial = request.imperial;
   const DisplayFactors display =
-      imperial ? DisplayFactors{kDepthFactorImperial, kVolumeFactorImperial} : DisplayFactors{};
+      imperial ? DisplayFactors{units::kFeetPerMetre, kVolumeFactorImperial} : DisplayFactors{};
   Outcome table;
-  DrainBySlices(*shape, m.dimensions, m.depth, outlet, startFlow, display, table);
+  DrainBySlices(*shape, m.dimensions, m.depth, outlet, display, table);
   const std::optional<std::string> flowText =
       FormatFieldValue(startFlow * display.volume, 6, request.decimalSeparator);
   if (!flowText || !AllShowable(table)) return result;

@@ -16,7 +16,6 @@ enum class OutletShape { Circular, Square };
 enum class ExitType { Rounded, SquareEdge, SharpEdge, Borda };
 
 namespace emptying {
-inline constexpr double kGravity = 9.80667;        // m/s²
 inline constexpr double kPipeRoughness = 0.011;    // Manning's n of the outlet pipe
 inline constexpr double kRadiusFactor = 0.29;      // hydraulic radius per outlet size
 inline constexpr double kRadiusExponent = 0.6666;  // close to, but not exactly, 2/3
@@ -25,7 +24,6 @@ inline constexpr double kGreatestSlope = 1.73;
 inline constexpr double kFlowLimitedRatio = 1.005;  // starting depth to effective head
 inline constexpr int kSlices = 1000;
 inline constexpr int kSlicesPerRow = 100;
-inline constexpr double kDepthFactorImperial = 3.2808399;    // m to ft
 inline constexpr double kVolumeFactorImperial = 35.3146667;  // m³ to ft³ (the shorter value)
 }  // namespace emptying
 

@@ -35,13 +35,13 @@ double TrapezoidalWeirFlow(double width, double headMm) {
 double TriangularWeirFlow(double width, double notchDepth, double headMm) {
   const double head = headMm / 1000;
   const double halfWidthToNotch = (width / 2) / notchDepth;
-  return std::sqrt(2 * kGravity) * (halfWidthToNotch * kTriangularCoefficient) *
+  return std::sqrt(2 * units::kGravity) * (halfWidthToNotch * kTriangularCoefficient) *
          std::pow(head, 2.5);
 }
 
 double ChannelWeirFlow(double width, double headMm) {
   const double head = headMm / 1000;
-  return std::sqrt(kGravity) * kChannelCoefficient * width * std::pow(head, 1.5);
+  return std::sqrt(units::kGravity) * kChannelCoefficient * width * std::pow(head, 1.5);
 }
 
 namespace {

@@ -16,7 +16,6 @@ enum class WeirType { Rectangular, Triangular, Channel, Trapezoidal };
 std::optional<WeirType> WeirTypeOfRole(screens::Role role);
 
 namespace weir {
-inline constexpr double kGravity = 9.80667;
 inline constexpr double kLeastWidth = 0.3;  // m
 inline constexpr double kLeastWidthToHead = 1.2;
 inline constexpr double kRectangularWidthToHead = 4.0;

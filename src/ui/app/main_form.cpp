@@ -102,7 +102,7 @@ void TQuillfenMainForm::FormCreate(PanelBuild build) {
 
   filenameLabel_->clear();
   files_ = new CalculationFiles(this, *controller_, *unitSystems_, *tabs_, *filenameLabel_);
-  capture_ = new ScreenCapture(*this, *controller_);
+  new ScreenCapture(*this, *controller_);  // owned by the window
   RunStartUpInitialisers();
   adjustSize();
   setFixedSize(sizeHint());

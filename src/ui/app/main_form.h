@@ -17,7 +17,6 @@ class QTimer;
 namespace quillfen {
 
 class CalculationFiles;
-class ScreenCapture;
 class ScreenController;
 class ScreenPanel;
 class SharedResultPanels;
@@ -41,7 +40,6 @@ class TQuillfenMainForm : public QMainWindow {
   TwoRowTabBar& tabs() { return *tabs_; }
   UnitSystems& unitSystems() { return *unitSystems_; }
   CalculationFiles& files() { return *files_; }
-  ScreenCapture& capture() { return *capture_; }
   QLabel* filenameLabel() const { return filenameLabel_; }
 
   // Restores, raises and activates the window (a second start asked for it).
@@ -87,7 +85,6 @@ class TQuillfenMainForm : public QMainWindow {
   ScreenController* controller_ = nullptr;
   UnitSystems* unitSystems_ = nullptr;
   CalculationFiles* files_ = nullptr;
-  ScreenCapture* capture_ = nullptr;
   QAction* actions_[static_cast<int>(Command::Count)] = {};
   QLabel* filenameLabel_ = nullptr;
   QTimer* splashTimer_ = nullptr;

@@ -367,26 +367,6 @@ int ScreenPanel::checkedChoice() const {
 
 void ScreenPanel::setCheckedChoice(int index) { choices_[static_cast<size_t>(index)]->setChecked(true); }
 
-int ScreenPanel::stackRows(std::span<const Role> order, int top, int step, const PlaceRow& place) {
-  int y = top;
-  for (Role role : order) {
-    const QWidget* c = control(role);
-    if (!c || c->isHidden()) continue;
-    y += step + place(role, y);
-  }
-  return y;
-}
-
-int ScreenPanel::stackGroups(std::initializer_list<Group> groups, int x, int y, int step) {
-  for (Group g : groups) {
-    QFrame* frame = group(g);
-    if (!frame || frame->isHidden()) continue;
-    frame->move(x, y);
-    y += step;
-  }
-  return y;
-}
-
 void ScreenPanel::bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen) {
   connect(radio, &QRadioButton::clicked, this, chosen);
   connect(picture, &ClickableImage::clicked, this, [radio, chosen] {

@@ -6,7 +6,6 @@
 // calculator) add their own controls and lay them out.
 
 #include <functional>
-#include <span>
 #include <vector>
 
 #include <QFrame>
@@ -102,7 +101,6 @@ class ScreenPanel : public QFrame {
   // Places a row: caption at x, the control after `captionWidth`, then the unit.
   void placeRow(screens::Role role, int x, int y, int captionWidth = 150, int fieldWidth = 86);
   QFrame* calculationTypePanel() const { return calculationTypePanel_; }
-  QLabel* dimensionsLabel() const { return dimensionsLabel_; }
   // A calculation-type radio button with its picture, in the type panel.
   struct CalculationChoice {
     const char* radio;    // object name without the panel number
@@ -117,14 +115,6 @@ class ScreenPanel : public QFrame {
   void setCheckedChoice(int index);
   QRadioButton* choiceButton(int index) const { return choices_[static_cast<size_t>(index)]; }
 
-  // Stacks the shown rows of `order` one under another from `top`, `step`
-  // apart; a hidden or missing row closes up. `place` puts a row (and
-  // anything beside it) at y and returns the room it takes below the row's
-  // own step. Returns the y under the last row.
-  using PlaceRow = std::function<int(screens::Role role, int y)>;
-  int stackRows(std::span<const screens::Role> order, int top, int step, const PlaceRow& place);
-  // Stacks the shown sub-panels of `groups` at x from y, `step` apart; returns the y under them.
-  int stackGroups(std::initializer_list<screens::Group> groups, int x, int y, int step);
   // A radio button and the picture beside it: a click on either chooses it
   // (the picture also moves the focus to the radio button) and runs `chosen`.
   void bindChoice(QRadioButton* radio, ClickableImage* picture, std::function<void()> chosen);

@@ -134,15 +134,10 @@ void TQuillfen_SplashForm::ShowOver(const QWidget& mainWindow, int milliseconds)
   raise();
 }
 
-void TQuillfen_SplashForm::SplashTimer1Timer() {
-  timer_->stop();
-  close();
-}
+// Closing stops the timer (closeEvent), whichever way the splash goes.
+void TQuillfen_SplashForm::SplashTimer1Timer() { close(); }
 
-void TQuillfen_SplashForm::Image1Click() {
-  timer_->stop();
-  close();
-}
+void TQuillfen_SplashForm::Image1Click() { close(); }
 
 void TQuillfen_SplashForm::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) Image1Click();

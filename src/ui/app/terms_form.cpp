@@ -12,11 +12,11 @@ TQuillfen_TermsOfUseForm::TQuillfen_TermsOfUseForm(QWidget* parent) : QDialog(pa
   setObjectName(QStringLiteral("Quillfen_TermsOfUseForm"));
   setWindowTitle(QStringLiteral("Quillfen- Terms of use"));
   setFixedSize(684, 508);
-  memo_ = new QPlainTextEdit(this);
-  memo_->setObjectName(QStringLiteral("TermsMemo"));
-  memo_->setGeometry(12, 12, 660, 440);
-  memo_->setReadOnly(true);
-  memo_->setPlainText(TermsText());
+  auto* memo = new QPlainTextEdit(this);
+  memo->setObjectName(QStringLiteral("TermsMemo"));
+  memo->setGeometry(12, 12, 660, 440);
+  memo->setReadOnly(true);
+  memo->setPlainText(TermsText());
   QPushButton* ok = MakeButton(this, QStringLiteral("OKBitBtn"), QStringLiteral("OK"), QRect(302, 466, 80, 28));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

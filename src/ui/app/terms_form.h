@@ -3,7 +3,6 @@
 
 #include <QDialog>
 
-class QPlainTextEdit;
 
 namespace quillfen {
 
@@ -17,9 +16,6 @@ class TQuillfen_TermsOfUseForm : public QDialog {
   void Termsofuse1Click();
 
   static QString TermsText();
-
- private:
-  QPlainTextEdit* memo_ = nullptr;
 };
 
 }  // namespace quillfen

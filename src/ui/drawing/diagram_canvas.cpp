@@ -30,8 +30,7 @@ std::optional<QRect> DiagramCanvas::rowFor(screens::Role role, QSize rowSize, Ta
   const Leader* leader = diagram_.leader(role, target);
   if (!leader) return std::nullopt;
   const QPoint end = pos() + QPoint(leader->end.x, leader->end.y);
-  const int left = leader->edge == RowEdge::Right ? end.x() - rowSize.width() + 1 : end.x();
-  return QRect(QPoint(left, end.y() - rowSize.height() / 2), rowSize);
+  return QRect(QPoint(end.x() - rowSize.width() + 1, end.y() - rowSize.height() / 2), rowSize);
 }
 
 QSize DiagramCanvas::sizeHint() const { return {diagram_.width, diagram_.height}; }

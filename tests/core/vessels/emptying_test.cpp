@@ -398,11 +398,15 @@ TEST(Emptying, EveryNumberIsFiniteEvenForExtremeEntries) {
   tiny.dimensions.diameter = 1e-200;
   tiny.depth = 1e-200;
   tiny.outletSize = 1e6;
-  for (const EmptyingRequest& request : {pinhole, tiny}) {
+  // The pin-hole's time is too long to write, so nothing is shown; the
+  // tiny tank's table is written whole.
+  const std::pair<EmptyingRequest, Kind> cases[] = {{pinhole, Kind::Silent}, {tiny, Kind::Table}};
+  for (const auto& [request, kind] : cases) {
     const EmptyingResult result = ComputeEmptying(request);
+    ASSERT_EQ(result.kind, kind);
     for (const ResultValue& n : result.outcome.results)
       EXPECT_TRUE(n.value && std::isfinite(*n.value)) << Result(n.id).name;
-    if (result.kind == Kind::Table) {
+    if (kind == Kind::Table) {
       EXPECT_EQ(TableTexts(result).size(), 30u);
     }
   }

@@ -78,7 +78,7 @@ TEST(WeirFlow, TheNarrowestRectangularWeirIsThreeTenthsOfAMetre) {
   WeirInputs inputs = Initial(WeirType::Rectangular);
   inputs.rectangularWidth = 0.3;
   inputs.rectangularHead = 50;  // ratio 6: no question
-  EXPECT_NE(RunQuietly(inputs), "(empty)");
+  EXPECT_EQ(RunQuietly(inputs), "5.961");
 
   inputs.rectangularWidth = 0.299;
   ScriptedQuestions script;
@@ -99,12 +99,11 @@ TEST(WeirFlow, AHighHeadAsksBeforeGoingOn) {
     ScriptedQuestions script;
     script.ExpectQuestion(kAskRatio, Answer::Yes);
     const WeirResult result = RunWeir(inputs, script);
-    ASSERT_TRUE(result.flow);
-    EXPECT_DOUBLE_EQ(*result.flow, RectangularWeirFlow(1, 300) * 1000);
+    EXPECT_EQ(Shown(result), "283.963");
   }
   // The trapezoidal weir accepts a ratio down to 3.
   inputs.type = WeirType::Trapezoidal;
-  EXPECT_NE(RunQuietly(inputs), "(empty)");
+  EXPECT_EQ(RunQuietly(inputs), "305.445");
 }
 
 TEST(WeirFlow, AHeadFarTooHighIsRefused) {
@@ -122,7 +121,7 @@ TEST(WeirFlow, AHeadFarTooHighIsRefused) {
 TEST(WeirFlow, TheSmoothChannelNeedsWidthAndHead) {
   WeirInputs inputs = Initial(WeirType::Channel);
   inputs.rectangularHead = 38;
-  EXPECT_NE(RunQuietly(inputs), "(empty)");
+  EXPECT_EQ(RunQuietly(inputs), "62.725");
   {
     inputs.rectangularHead = 37.9;
     ScriptedQuestions script;
@@ -208,10 +207,9 @@ TEST(WeirFlow, ImperialEntriesAreComputedInMetric) {
                     .resultUnitIndex = 1};
   ScriptedQuestions none;
   const WeirResult result = RunWeir(inputs, none);
-  const double litresPerMinute = RectangularWeirFlow(5 / 3.2808399, 8 / 39.37007874 * 1000) * 60000;
-  EXPECT_NEAR(result.litresPerMinute, litresPerMinute, 1e-12 * litresPerMinute);
-  ASSERT_TRUE(result.flow);
-  EXPECT_NEAR(*result.flow, litresPerMinute / 60 * 2.118880002, 1e-12 * *result.flow);
+  // Worked by hand: (1.524 m - 0.2 x 0.2032 m) x 1.8384495 x 0.2032^1.5.
+  EXPECT_NEAR(result.litresPerMinute, 14987.703, 0.001);
+  EXPECT_EQ(Shown(result), "529.286");
 }
 
 TEST(ScriptedQuestions, FailsOnAMissingOrAnUnexpectedQuestion) {

@@ -163,10 +163,12 @@ TEST(ScreenLayouts, EveryLeaderEndsOnItsField) {
   services.everyOtherAnswer = Answer::No;
   TQuillfenMainForm window;
   window.show();
+  int drawnScreens = 0;
   for (int screen = 0; screen < window.tabs().count(); ++screen) {
     window.tabs().setCurrentIndex(screen);
     ScreenPanel* panel = window.screens().panelOfScreen(screen);
     if (!panel->findChild<drawing::DiagramCanvas*>()) continue;  // the Manning calculator
+    ++drawnScreens;
     const QString typePanel = "CalculationTypePanel" + QString::number(panel->number());
     for (QRadioButton* choice : panel->findChildren<QRadioButton*>()) {
       if (choice->parentWidget()->objectName() != typePanel || !choice->isEnabled()) continue;
@@ -181,6 +183,7 @@ TEST(ScreenLayouts, EveryLeaderEndsOnItsField) {
       }
     }
   }
+  EXPECT_EQ(drawnScreens, window.tabs().count() - 1);  // all but the calculator
 }
 
 TEST(ScreenLayouts, ControlsNeverCoverEachOther) { CheckEveryLayout(); }

@@ -70,7 +70,7 @@ std::vector<std::string> FlowUnitNames(bool imperial, bool usSpelling) {
 
 std::vector<std::string> TemperatureChangeNames(bool imperial, char sep) {
   std::vector<std::string> items;
-  const int last = imperial ? 180 : 100;
+  const int last = TemperatureChangeCount(imperial) - 1;
   for (int degrees = 0; degrees <= last; ++degrees) {
     const double other = imperial ? degrees / 1.8 : degrees * 1.8;
     const std::string otherText = FormatFixed(other, 7, 1, sep).value_or("");

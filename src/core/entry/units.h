@@ -64,6 +64,8 @@ std::vector<std::string> FlowUnitNames(bool imperial, bool usSpelling);
 // Items of the temperature-change list: 0 to 100 °C or 0 to 180 °F, each
 // with the same change in the other scale.
 std::vector<std::string> TemperatureChangeNames(bool imperial, char localeSeparator);
+// How many names that list holds: 0 to 100 °C, or 0 to 180 °F.
+inline constexpr int TemperatureChangeCount(bool imperial) { return imperial ? 181 : 101; }
 
 }  // namespace quillfen
 

@@ -34,9 +34,8 @@ void FillTemperatureList(QComboBox* list, bool imperial) {
 }
 
 void KeepTemperatureList(QComboBox* list, bool imperial) {
-  // The two scales differ in length: 0 to 100 °C, 0 to 180 °F.
-  const auto count = TemperatureChangeNames(imperial, LocaleSettings::DecimalSeparator()).size();
-  if (list->count() != static_cast<int>(count)) FillTemperatureList(list, imperial);
+  // The two scales differ in length, so the count tells which one it holds.
+  if (list->count() != TemperatureChangeCount(imperial)) FillTemperatureList(list, imperial);
 }
 
 }  // namespace quillfen

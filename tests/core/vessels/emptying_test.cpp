@@ -201,9 +201,12 @@ TEST(Emptying, TheBottomSliceOfACylinderKeepsTheChordAbove) {
   ASSERT_EQ(result.kind, Kind::Table);
   const double volume =
       Value(result, FluidDischargedField(1000)) - Value(result, FluidDischargedField(900));
+  // A chord at depth h of a unit circle is 2·√(h·(1 − h)); the slices
+  // from 0.099 m down to 0.001 m, then 0.001 m again for the bottom one.
+  const auto chord = [](double h) { return 2 * std::sqrt(h * (1 - h)); };
   double expected = 0;
-  for (int i = 99; i >= 1; --i) expected += ChordAtDepth(1, i / 1000.0) * 5 / 1000;
-  expected += ChordAtDepth(1, 1 / 1000.0) * 5 / 1000;
+  for (int i = 99; i >= 1; --i) expected += chord(i / 1000.0) * 5 / 1000;
+  expected += chord(1 / 1000.0) * 5 / 1000;
   EXPECT_NEAR(volume, expected, 1e-12);
 }
 

@@ -29,6 +29,7 @@ struct DiagramRequest {
   DiagramKind kind = DiagramKind::PipePartFull;
   int mode = 1;
   bool outlet = false;  // the outlet-pipe-length box ("Horizontal") is ticked
+  friend bool operator==(const DiagramRequest&, const DiagramRequest&) = default;
 };
 
 // What stands at a leader's end.

@@ -13,11 +13,15 @@ DiagramCanvas::DiagramCanvas(QWidget* parent, const QColor& background)
 }
 
 void DiagramCanvas::Draw(const DiagramRequest& request) {
-  diagram_ = Describe(request);
-  setObjectName(QString::fromLatin1(diagram_.canvasName));
+  // Layouts ask again for the diagram already shown; its drawing is kept.
+  if (request != request_) {
+    request_ = request;
+    diagram_ = Describe(request);
+    setObjectName(QString::fromLatin1(diagram_.canvasName));
+    pixmapRatio_ = 0;
+    update();
+  }
   resize(diagram_.width, diagram_.height);
-  pixmapRatio_ = 0;
-  update();
 }
 
 std::optional<QPoint> DiagramCanvas::leaderEnd(screens::Role role, Target target) const {

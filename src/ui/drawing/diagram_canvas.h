@@ -45,6 +45,7 @@ class DiagramCanvas : public QWidget {
 
  private:
   QColor background_;
+  std::optional<DiagramRequest> request_;
   Diagram diagram_;
   QPixmap pixmap_;
   qreal pixmapRatio_ = 0;  // 0 until the pixmap is drawn for the current diagram

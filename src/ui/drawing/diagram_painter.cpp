@@ -104,7 +104,9 @@ const QPixmap& PictureOf(PictureId id, qreal dpr) {
   return cache->emplace(key, picture).first->second;
 }
 
-void DrawTransparent(QPainter& p, int x, int y, const QPixmap& picture) {
+namespace {
+
+QImage WhiteToTransparent(const QPixmap& picture) {
   // The white pixels become a mask and are left out of the copy.
   QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
   const QRgb white = qRgb(255, 255, 255);
@@ -114,7 +116,23 @@ void DrawTransparent(QPainter& p, int x, int y, const QPixmap& picture) {
       if ((line[col] | 0xFF000000u) == white) line[col] = 0;
   }
   image.setDevicePixelRatio(picture.devicePixelRatio());
-  p.drawImage(QPoint(x, y), image);
+  return image;
+}
+
+// The masked copy of each picture is kept too, so a layout change draws
+// the pictures without walking their pixels again.
+const QImage& MaskedPictureOf(PictureId id, qreal dpr) {
+  static std::map<std::pair<int, int>, QImage> cache;
+  const std::pair key{static_cast<int>(id), qRound(dpr * 100)};
+  auto it = cache.find(key);
+  if (it == cache.end()) it = cache.emplace(key, WhiteToTransparent(PictureOf(id, dpr))).first;
+  return it->second;
+}
+
+}  // namespace
+
+void DrawTransparent(QPainter& p, int x, int y, const QPixmap& picture) {
+  p.drawImage(QPoint(x, y), WhiteToTransparent(picture));
 }
 
 Point LineAtAngle(QPainter& p, int x, int y, double angleDegrees, int length, const QColor& colour) {
@@ -160,7 +178,7 @@ QPixmap RenderDiagram(const Diagram& d, const QColor& background, qreal dpr) {
   QPainter p(&canvas);
   if (d.grid) DrawPerspectiveGrid(p, d.grid->at.x, d.grid->at.y, ToColor(d.grid->colour));
   for (const PlacedPicture& picture : d.pictures)
-    DrawTransparent(p, picture.at.x, picture.at.y, PictureOf(picture.id, dpr));
+    p.drawImage(QPoint(picture.at.x, picture.at.y), MaskedPictureOf(picture.id, dpr));
   const QColor blue = ToColor(kDimensionBlue);
   for (const Segment& line : d.lines) DrawSegment(p, line, blue);
   for (const Triangle& head : d.arrows) DrawArrowhead(p, head);

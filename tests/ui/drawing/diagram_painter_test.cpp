@@ -156,11 +156,19 @@ TEST(DiagramCanvasWidget, TakesTheDiagramsNameAndSizeAndMapsLeaders) {
   EXPECT_EQ(row->right(), canvas.leaderEnd(screens::Role::Depth)->x());
   EXPECT_EQ(row->top() + row->height() / 2, canvas.leaderEnd(screens::Role::Depth)->y());
   // Ticking the lid redraws with the other picture.
+  const QImage open = canvas.grab().toImage();
   canvas.Draw({DiagramKind::RectTank, TankMode(false, true)});
   EXPECT_TRUE(canvas.diagram().shows(PictureId::RectTankWithLid));
   const QImage shown = canvas.grab().toImage();
   EXPECT_EQ(shown.size(), QSize(370, 272));
   EXPECT_EQ(shown.pixelColor(369, 271), kPanel);
+  EXPECT_NE(shown, open);
+  // Asking again for the diagram shown keeps its drawing; going back draws
+  // the first one again, not the kept one.
+  canvas.Draw({DiagramKind::RectTank, TankMode(false, true)});
+  EXPECT_EQ(canvas.grab().toImage(), shown);
+  canvas.Draw({DiagramKind::RectTank, TankMode(false, false)});
+  EXPECT_EQ(canvas.grab().toImage(), open);
 }
 
 }  // namespace

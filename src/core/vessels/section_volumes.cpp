@@ -2,7 +2,6 @@
 // over the length in m.
 
 #include <cmath>
-#include <numbers>
 
 #include "vessels/vessel_shapes.h"
 #include "vessels/volume_plan.h"
@@ -20,8 +19,6 @@ constexpr const char* kDepthOverDiameter = "The fluid depth cannot be greater th
 constexpr const char* kDepthOverHeight = "The fluid depth cannot be greater than the inner height";
 
 double Volume(double areaMm2, double lengthM) { return areaMm2 / 1000 / 1000 * lengthM; }
-
-double CircleArea(double d) { return std::numbers::pi * d * d / 4; }
 
 Plan Pipe(int screen, const VolumeWeightInputs& in) {
   const bool partFull = screen == 0;

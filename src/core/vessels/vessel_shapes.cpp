@@ -12,9 +12,11 @@ constexpr double kPi = std::numbers::pi;
 double ArcSinClamped(double x) { return std::asin(std::clamp(x, -1.0, 1.0)); }
 }  // namespace
 
+double CircleArea(double D) { return kPi * D * D / 4; }
+
 double FilledCircleArea(double D, double h) {
   const double r = D / 2;
-  const double circle = kPi * D * D / 4;
+  const double circle = CircleArea(D);
   const double e = h - r;
   if (e >= 0) {
     const double theta = ArcSinClamped(e / r);

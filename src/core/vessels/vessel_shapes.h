@@ -4,6 +4,9 @@
 
 namespace quillfen {
 
+// Area of a circle of diameter D.
+double CircleArea(double D);
+
 // Area of a circle of diameter D filled to depth h, for 0 < h <= D.
 double FilledCircleArea(double D, double h);
 

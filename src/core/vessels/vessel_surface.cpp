@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "vessels/vessel_shapes.h"
 
 namespace quillfen {
 
@@ -43,24 +44,20 @@ double ChordAtDepth(double diameter, double depth) {
 }
 
 double FluidSurfaceArea(VesselShape shape, const VesselDimensions& d, double h) {
-  constexpr double kPi = std::numbers::pi;
   switch (shape) {
     case VesselShape::RectTank: return d.length * d.width;
-    case VesselShape::CircularTank: return kPi * d.diameter * d.diameter / 4;
+    case VesselShape::CircularTank: return CircleArea(d.diameter);
     case VesselShape::Cylinder: return ChordAtDepth(d.diameter, h) * d.length;
     case VesselShape::Sphere: {
-      const double c = ChordAtDepth(d.diameter, h);
-      return kPi * c * c / 4;
+      return CircleArea(ChordAtDepth(d.diameter, h));
     }
     case VesselShape::Frustum: {
       // Distances are measured from the apex of the cone the frustum is cut from.
       const double apex = d.height / (1 - d.lowerDiameter / d.topDiameter);
-      const double across = (apex - d.height + h) / apex * d.topDiameter;
-      return kPi * across * across / 4;
+      return CircleArea((apex - d.height + h) / apex * d.topDiameter);
     }
     case VesselShape::Cone: {
-      const double across = h / d.height * d.topDiameter;
-      return kPi * across * across / 4;
+      return CircleArea(h / d.height * d.topDiameter);
     }
     case VesselShape::Hopper:
       return ((d.topWidth - d.lowerWidth) * h / d.height + d.lowerWidth) *

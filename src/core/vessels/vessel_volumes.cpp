@@ -20,7 +20,6 @@ constexpr const char* kLowerWidth = "The lower width cannot be greater than the 
 constexpr const char* kLowerDepth = "The lower depth cannot be greater than the top depth";
 
 double Wall(const VolumeWeightInputs& in) { return in.thickness / 1000; }
-double Disc(double d) { return kPi * d * d / 4; }
 
 Plan Volumes(double internal, double fluid, double material, WriteOrder order) {
   Plan plan;
@@ -52,10 +51,10 @@ Plan CircularTank(int screen, const VolumeWeightInputs& in) {
   if (in.thickness <= 0 || D <= 0 || H <= 0) return SilentStop();
   const double s = Wall(in);
   const double outer = D + 2 * s;
-  const double plate = Disc(outer) * s;
-  double material = (Disc(outer) - Disc(D)) * H + plate;
+  const double plate = CircleArea(outer) * s;
+  double material = (CircleArea(outer) - CircleArea(D)) * H + plate;
   if (in.withLid) material += plate;
-  Plan plan = Volumes(Disc(D) * H, Disc(D) * h, material, WriteOrder::MaterialFirst);
+  Plan plan = Volumes(CircleArea(D) * H, CircleArea(D) * h, material, WriteOrder::MaterialFirst);
   plan.writeFluid = h > 0;
   return plan;
 }
@@ -72,8 +71,8 @@ Plan RoundVessel(int screen, const VolumeWeightInputs& in) {
   const double outer = D + 2 * s;
   Plan plan;
   if (cylinder) {
-    const double internal = Disc(D) * L;
-    plan = Volumes(internal, FilledCircleArea(D, h) * L, Disc(outer) * (L + 2 * s) - internal,
+    const double internal = CircleArea(D) * L;
+    plan = Volumes(internal, FilledCircleArea(D, h) * L, CircleArea(outer) * (L + 2 * s) - internal,
                    WriteOrder::InternalFirst);
   } else {
     const double internal = kPi * D * D * D / 6;

@@ -48,17 +48,13 @@ double FluidSurfaceArea(VesselShape shape, const VesselDimensions& d, double h) 
     case VesselShape::RectTank: return d.length * d.width;
     case VesselShape::CircularTank: return CircleArea(d.diameter);
     case VesselShape::Cylinder: return ChordAtDepth(d.diameter, h) * d.length;
-    case VesselShape::Sphere: {
-      return CircleArea(ChordAtDepth(d.diameter, h));
-    }
+    case VesselShape::Sphere: return CircleArea(ChordAtDepth(d.diameter, h));
     case VesselShape::Frustum: {
       // Distances are measured from the apex of the cone the frustum is cut from.
       const double apex = d.height / (1 - d.lowerDiameter / d.topDiameter);
       return CircleArea((apex - d.height + h) / apex * d.topDiameter);
     }
-    case VesselShape::Cone: {
-      return CircleArea(h / d.height * d.topDiameter);
-    }
+    case VesselShape::Cone: return CircleArea(h / d.height * d.topDiameter);
     case VesselShape::Hopper:
       return ((d.topWidth - d.lowerWidth) * h / d.height + d.lowerWidth) *
              ((d.topDepth - d.lowerDepth) * h / d.height + d.lowerDepth);

@@ -104,10 +104,7 @@ const QPixmap& PictureOf(PictureId id, qreal dpr) {
   return cache->emplace(key, picture).first->second;
 }
 
-namespace {
-
 QImage WhiteToTransparent(const QPixmap& picture) {
-  // The white pixels become a mask and are left out of the copy.
   QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32);
   const QRgb white = qRgb(255, 255, 255);
   for (int row = 0; row < image.height(); ++row) {
@@ -118,6 +115,8 @@ QImage WhiteToTransparent(const QPixmap& picture) {
   image.setDevicePixelRatio(picture.devicePixelRatio());
   return image;
 }
+
+namespace {
 
 // The masked copy of each picture is kept too, so a layout change draws
 // the pictures without walking their pixels again.
@@ -130,10 +129,6 @@ const QImage& MaskedPictureOf(PictureId id, qreal dpr) {
 }
 
 }  // namespace
-
-void DrawTransparent(QPainter& p, int x, int y, const QPixmap& picture) {
-  p.drawImage(QPoint(x, y), WhiteToTransparent(picture));
-}
 
 Point LineAtAngle(QPainter& p, int x, int y, double angleDegrees, int length, const QColor& colour) {
   const Point end = LineAtAngleEnd({x, y}, angleDegrees, length);

@@ -5,6 +5,7 @@
 // lines stay one pixel wide and sharp.
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -18,9 +19,9 @@ namespace quillfen::drawing {
 // device pixel ratio.
 const QPixmap& PictureOf(PictureId id, qreal dpr = 1.0);
 
-// Copies the picture with its top-left corner at (x, y), leaving the canvas
-// as it was wherever the picture is white.
-void DrawTransparent(QPainter& p, int x, int y, const QPixmap& picture);
+// A copy of the picture whose white pixels are transparent, so that drawn
+// on the canvas it leaves the canvas as it was wherever it is white.
+QImage WhiteToTransparent(const QPixmap& picture);
 
 // Draws in the painter's pen colour, the end pixel left out; returns the end.
 Point LineAtAngle(QPainter& p, int x, int y, double angleDegrees, int length, const QColor& colour);

@@ -78,7 +78,7 @@ TEST(DiagramPrimitives, WhiteStaysTransparentOverTheGrid) {
   const QColor grey = ToColor(kGridGrey);
   const QImage image = Paint(400, 300, 1.0, [&](QPainter& p) {
     DrawPerspectiveGrid(p, 300, 180, grey);
-    DrawTransparent(p, 230, 160, picture);
+    p.drawImage(QPoint(230, 160), WhiteToTransparent(picture));
   });
   // The grid's first row runs at y 179 from x 227: under the picture's white.
   EXPECT_EQ(image.pixelColor(235, 179), grey);
@@ -163,8 +163,8 @@ TEST(DiagramCanvasWidget, TakesTheDiagramsNameAndSizeAndMapsLeaders) {
   EXPECT_EQ(shown.size(), QSize(370, 272));
   EXPECT_EQ(shown.pixelColor(369, 271), kPanel);
   EXPECT_NE(shown, open);
-  // Asking again for the diagram shown keeps its drawing; going back draws
-  // the first one again, not the kept one.
+  // Asking again for the diagram shown changes nothing; going back draws
+  // the first one again, not the drawing kept for the lid.
   canvas.Draw({DiagramKind::RectTank, TankMode(false, true)});
   EXPECT_EQ(canvas.grab().toImage(), shown);
   canvas.Draw({DiagramKind::RectTank, TankMode(false, false)});

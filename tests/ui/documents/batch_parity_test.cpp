@@ -78,9 +78,8 @@ QJsonArray ThroughTheWindow(const QString& path, Answer answer) {
       QJsonObject message;
       message.insert(QStringLiteral("icon"), QLatin1String(MessageIconName(m.icon)));
       message.insert(QStringLiteral("text"), m.text);
-      message.insert(QStringLiteral("answer"), m.buttons == MessageButtons::Ok
-                                                   ? QStringLiteral("ok")
-                                                   : (answer == Answer::Yes ? QStringLiteral("yes") : QStringLiteral("no")));
+      message.insert(QStringLiteral("answer"),
+                     QLatin1String(AnswerName(m.buttons == MessageButtons::Ok ? Answer::Ok : answer)));
       messages.append(message);
     }
     QJsonObject calculation;

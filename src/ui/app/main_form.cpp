@@ -32,6 +32,8 @@ namespace {
 constexpr int kClientWidth = 788;
 constexpr int kClientHeight = 554;
 constexpr int kPanelHeight = 485;
+// The panel of the screen the window opens on.
+constexpr int kFirstPanel = 1;
 
 QStringList TabCaptions() {
   QStringList captions;
@@ -79,9 +81,9 @@ void TQuillfenMainForm::FormCreate(PanelBuild build) {
   if (build == PanelBuild::AllAtOnce) {
     BuildPanels(client, [](int) { return true; });
   } else {
-    BuildPanels(client, [](int number) { return number == 1; });
+    BuildPanels(client, [](int number) { return number == kFirstPanel; });
     controller_->SetRemainingPanelsBuilder(
-        [this, client] { BuildPanels(client, [](int number) { return number != 1; }); });
+        [this, client] { BuildPanels(client, [](int number) { return number != kFirstPanel; }); });
   }
   unitSystems_ = new UnitSystems(this, *controller_, *results_);
 
@@ -167,7 +169,7 @@ void TQuillfenMainForm::BuildPanels(QWidget* client, const std::function<bool(in
     if (!which(spec.number)) continue;
     ScreenPanel* panel = CreatePanel(spec, *results_, client);
     panel->setGeometry(0, kClientHeight - kPanelHeight, kClientWidth, kPanelHeight);
-    panel->setVisible(spec.number == 1);
+    panel->setVisible(spec.number == kFirstPanel);
     panel->lower();
     controller_->AddPanel(panel);
   }
